@@ -1,0 +1,85 @@
+#include "FontFace.h"
+
+#include <cmath>
+
+#include FT_TRUETYPE_TABLES_H
+
+namespace kkuuk {
+
+std::string FreeTypeErrorText(FT_Error error) {
+    struct Entry {
+        FT_Error code;
+        const char* text;
+    };
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) {v, s},
+#define FT_ERROR_START_LIST static constexpr Entry kEntries[] = {
+#define FT_ERROR_END_LIST };
+#include FT_ERRORS_H
+    for (const Entry& entry : kEntries) {
+        if (entry.code == error) {
+            return entry.text;
+        }
+    }
+    return "FreeType error " + std::to_string(error);
+}
+
+FreeTypeLibrary::FreeTypeLibrary() {
+    FT_Library library = nullptr;
+    if (const FT_Error error = FT_Init_FreeType(&library)) {
+        throw FontError("Cannot start FreeType: " + FreeTypeErrorText(error));
+    }
+    library_.reset(library);
+}
+
+FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int index)
+    : path_(path) {
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_New_Face(library.get(), path.c_str(), index, &face)) {
+        throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
+    }
+    face_.reset(face);
+}
+
+bool FontFace::IsUsableInMonochrome() const {
+    return FT_IS_SCALABLE(face_.get()) && !FT_HAS_COLOR(face_.get());
+}
+
+void FontFace::SetPixelSize(int pixelsPerEm) {
+    if (pixelsPerEm == pixelSize_) {
+        return;
+    }
+    if (const FT_Error error = FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
+        throw FontError("Cannot size font '" + path_ + "' to " + std::to_string(pixelsPerEm) +
+                        " px: " + FreeTypeErrorText(error));
+    }
+    pixelSize_ = pixelsPerEm;
+}
+
+namespace {
+
+int ToPixels(double units, int pixelsPerEm, FT_UShort unitsPerEm) {
+    return unitsPerEm == 0 ? 0 : static_cast<int>(std::lround(units * pixelsPerEm / unitsPerEm));
+}
+
+const TT_OS2* TypographicMetrics(FT_Face face) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    return os2 && os2->version != 0xFFFF ? os2 : nullptr;
+}
+
+}  // namespace
+
+// The typographic metrics of the OS/2 table where the face has one: its Windows ascent
+// makes room for accents that Galmuri never draws and would push every glyph down.
+int FontFace::AscenderPixels(int pixelsPerEm) const {
+    const TT_OS2* os2 = TypographicMetrics(face_.get());
+    return ToPixels(os2 ? os2->sTypoAscender : face_->ascender, pixelsPerEm, face_->units_per_EM);
+}
+
+int FontFace::DescenderPixels(int pixelsPerEm) const {
+    const TT_OS2* os2 = TypographicMetrics(face_.get());
+    return ToPixels(os2 ? -os2->sTypoDescender : -face_->descender, pixelsPerEm,
+                    face_->units_per_EM);
+}
+
+}  // namespace kkuuk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace kkuuk {
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// FreeType's own words for an error code.
+std::string FreeTypeErrorText(FT_Error error);
+
+// One FreeType instance, shared by every face it opens.
+class FreeTypeLibrary {
+public:
+    FreeTypeLibrary();
+    FT_Library get() const { return library_.get(); }
+
+private:
+    struct Done {
+        void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+    };
+    std::unique_ptr<FT_LibraryRec_, Done> library_;
+};
+
+// A font file opened by FreeType. The bytes are whatever the file holds: FreeType checks
+// them, and every failure becomes a FontError naming the file.
+class FontFace {
+public:
+    FontFace(const FreeTypeLibrary& library, const std::string& path, int index = 0);
+
+    FT_Face get() const { return face_.get(); }
+    const std::string& Path() const { return path_; }
+    bool IsUsableInMonochrome() const;
+    void SetPixelSize(int pixelsPerEm);
+    int AscenderPixels(int pixelsPerEm) const;
+    int DescenderPixels(int pixelsPerEm) const;
+
+private:
+    struct Done {
+        void operator()(FT_Face face) const { FT_Done_Face(face); }
+    };
+    std::unique_ptr<FT_FaceRec_, Done> face_;
+    std::string path_;
+    int pixelSize_ = 0;
+};
+
+}  // namespace kkuuk

@@ -1,0 +1,22 @@
+#include "FontFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace kkuuk {
+
+std::string MainFontPath() {
+    namespace fs = std::filesystem;
+    const fs::path fileName = fs::path("fonts") / "Galmuri11.ttf";
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const fs::path besideProgram = program.parent_path() / KKUUK_DATA_FROM_BIN / fileName;
+        if (fs::exists(besideProgram, error)) {
+            return besideProgram.lexically_normal().string();
+        }
+    }
+    return (fs::path(KKUUK_INSTALLED_DATA_DIR) / fileName).string();
+}
+
+}  // namespace kkuuk

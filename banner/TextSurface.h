@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kkuuk {
+
+class GlyphSource;
+struct Glyph;
+
+inline constexpr int kDefaultDpi = 96;
+inline constexpr std::int32_t kWhite = 0x00FFFFFF;
+inline constexpr std::int32_t kBlack = 0x00000000;
+inline constexpr std::int32_t kNoPixel = -1;
+
+// The pixel size of the surface's font at a screen resolution: 12 px per em at 96 dpi.
+int FontPixelSize(int dpi);
+
+// An off-screen raster of colour values (0x00BBGGRR) on which text is drawn in black, in
+// Galmuri11 at the screen's resolution, and read back one pixel at a time.
+class TextSurface {
+public:
+    TextSurface(int width, int height, int dpi = kDefaultDpi);
+    TextSurface(int width, int height, int dpi, GlyphSource& glyphs);
+
+    // Draws text opaquely with the top-left corner of its text cell at (x, y); what falls
+    // beyond the surface is lost.
+    void DrawText(int x, int y, std::string_view text);
+
+    // The advance width of text in pixels: the sum of its glyphs' rounded advances.
+    int TextWidth(std::string_view text) const;
+
+    // The colour value at (x, y), or kNoPixel outside the surface.
+    std::int32_t Pixel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+            return kNoPixel;
+        }
+        return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    void Blit(const Glyph& glyph, long long pen, int baseline);
+    void Fill(int left, int top, int right, int bottom, std::int32_t colour);
+
+    int width_;
+    int height_;
+    int pixelsPerEm_;
+    GlyphSource& glyphs_;
+    std::vector<std::int32_t> pixels_;
+};
+
+}  // namespace kkuuk

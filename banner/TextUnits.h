@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace kkuuk {
+
+// The characters a text draws as, in order: UTF-8 decoded, conjoining Hangul jamo composed
+// into their syllables (so decomposed input draws as typed input), control characters dropped.
+std::vector<char32_t> DrawnCharacters(std::string_view text);
+
+// Composes runs of conjoining jamo (leading + vowel + optional trailing) into syllables.
+std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints);
+
+bool IsControlCharacter(char32_t codePoint);
+
+}  // namespace kkuuk
