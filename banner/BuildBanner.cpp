@@ -1,12 +1,20 @@
 #include "BuildBanner.h"
 
+#include "GlyphSource.h"
+
 namespace kkuuk {
 
 void BuildBanner(std::string_view text, OutputView& view, int dpi) {
+    if (!text.empty()) {
+        BuildBanner(text, view, dpi, GlyphSource::Shared());
+    }
+}
+
+void BuildBanner(std::string_view text, OutputView& view, int dpi, GlyphSource& glyphs) {
     if (text.empty()) {
         return;
     }
-    TextSurface surface(kSurfaceWidth, kSurfaceHeight, dpi);
+    TextSurface surface(kSurfaceWidth, kSurfaceHeight, dpi, glyphs);
     surface.DrawText(1, 1, text);
     view.Clear();
     // The width is the same on every row, so it is measured once.

@@ -1,7 +1,18 @@
+#include <exception>
 #include <iostream>
-#include "BuildBanner.h"
+#include <string_view>
+#include <vector>
+
+#include "Companion.h"
+
 int main(int argc, char** argv) {
-    kkuuk::MemoryView view;
-    kkuuk::BuildBanner(argc > 1 ? argv[1] : "즐", view);
-    for (auto& l : view.Lines()) std::cout << l << "\n";
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    try {
+        return kkuuk::RunCompanion(arguments, std::cin, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "kkuuk-banner: " << error.what() << '\n';
+        return kkuuk::kExitUnusableInput;
+    }
 }

@@ -1,0 +1,117 @@
+#include "Companion.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "BuildBanner.h"
+#include "CompanionOptions.h"
+#include "Utf8.h"
+
+namespace kkuuk {
+namespace {
+
+constexpr std::string_view kProgram = "kkuuk-banner: ";
+
+// Writes each banner line as soon as it is complete, with the signs the user chose, so that
+// memory grows with one line and not with the whole banner.
+class StreamView final : public OutputView {
+public:
+    StreamView(std::ostream& out, const CompanionOptions& options)
+        : out_(out), options_(options) {}
+
+    void Clear() override {}
+    void AppendLine(std::string_view line) override {
+        for (std::size_t i = 0; i < line.size(); i += kInk.size()) {
+            out_ << (line.substr(i, kInk.size()) == kInk ? options_.ink : options_.paper);
+        }
+        out_ << (options_.crlf ? "\r\n" : "\n");
+    }
+
+private:
+    std::ostream& out_;
+    const CompanionOptions& options_;
+};
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += i == 0 ? "" : " ";
+        text += words[i];
+    }
+    return text;
+}
+
+class BannerPrinter {
+public:
+    BannerPrinter(const CompanionOptions& options, std::ostream& out, std::ostream& err)
+        : options_(options), out_(out), err_(err) {}
+
+    // Prints the banner of one text; where names the text in messages.
+    void Print(std::string_view text, std::string_view where) {
+        if (const auto offset = FirstInvalidUtf8(text)) {
+            err_ << kProgram << where << ": invalid UTF-8 at byte offset " << *offset << '\n';
+            failed_ = true;
+            return;
+        }
+        if (text.empty()) {
+            return;
+        }
+        if (printed_) {
+            out_ << (options_.crlf ? "\r\n" : "\n");
+        }
+        StreamView view(out_, options_);
+        BuildBanner(text, view, options_.dpi);
+        printed_ = true;
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    const CompanionOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool printed_ = false;
+    bool failed_ = false;
+};
+
+void PrintInputLines(std::istream& in, BannerPrinter& printer) {
+    std::string line;
+    for (long long number = 1; std::getline(in, line); ++number) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        printer.Print(line, "line " + std::to_string(number));
+    }
+}
+
+}  // namespace
+
+int RunCompanion(const std::vector<std::string_view>& arguments, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
+    CompanionOptions options;
+    try {
+        options = ParseCompanionOptions(arguments);
+    } catch (const UsageError& error) {
+        err << kProgram << error.what() << "\n" << kProgram << "try 'kkuuk-banner --help'\n";
+        return kExitUsage;
+    }
+    if (options.help) {
+        out << kCompanionHelp;
+        return kExitSuccess;
+    }
+    if (options.version) {
+        out << "kkuuk-banner " << KKUUK_VERSION << '\n';
+        return kExitSuccess;
+    }
+    BannerPrinter printer(options, out, err);
+    if (options.words.empty()) {
+        PrintInputLines(in, printer);
+    } else {
+        printer.Print(JoinWords(options.words), "text");
+    }
+    out.flush();
+    return printer.Failed() ? kExitUnusableInput : kExitSuccess;
+}
+
+}  // namespace kkuuk

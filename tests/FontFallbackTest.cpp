@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "BannerTesting.h"
+#include "FontFiles.h"
+#include "GlyphSource.h"
+
+// These run with the test fonts.conf, which offers Baekmuk as the only fallback.
+namespace kkuuk {
+namespace {
+
+constexpr char32_t kHanjaOnlyInBaekmuk = U'\u4F48';  // 佈
+constexpr char32_t kThaiKoKai = U'\u0E01';           // in neither face
+
+TEST(FontFallback, DrawsWhatGalmuriLacksWithBaekmukGulim) {
+    GlyphSource glyphs(MainFontPath());
+    const Glyph& glyph = glyphs.GlyphFor(kHanjaOnlyInBaekmuk, 12);
+    EXPECT_TRUE(glyphs.IsFallbackStarted());
+    EXPECT_FALSE(glyph.missing);
+    EXPECT_GT(std::count(glyph.ink.begin(), glyph.ink.end(), 1), 10);
+    EXPECT_EQ(glyph.advance, 12);
+}
+
+TEST(FontFallback, DrawsTheMissingGlyphBoxWhereNoFaceCan) {
+    GlyphSource glyphs(MainFontPath());
+    const Glyph& box = glyphs.GlyphFor(kThaiKoKai, 12);
+    EXPECT_TRUE(box.missing);
+    EXPECT_GT(box.advance, 0) << "the box takes room like any glyph";
+    EXPECT_GT(std::count(box.ink.begin(), box.ink.end(), 1), 0);
+    EXPECT_EQ(testing::Banner("\u0E01"), testing::Banner("\u0E02")) << "both are the same box";
+}
+
+TEST(FontFallback, NamesEachCharacterWithoutAGlyphOnce) {
+    EXPECT_EQ(CharactersWithoutGlyph("a\u0E01佈\u0E01즐"), std::vector<char32_t>{kThaiKoKai});
+    EXPECT_TRUE(CharactersWithoutGlyph("즐 佈").empty());
+}
+
+}  // namespace
+}  // namespace kkuuk

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "Utf8.h"
+
+namespace kkuuk {
+namespace {
+
+struct DecodeCase {
+    const char* rule;
+    std::string bytes;
+    std::vector<char32_t> expected;
+
+    friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.rule; }
+};
+
+class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeUtf8Test, GivesOneReplacementPerMaximalSubpart) {
+    EXPECT_EQ(DecodeUtf8(GetParam().bytes), GetParam().expected);
+}
+
+constexpr char32_t R = kReplacementCharacter;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DecodeUtf8Test,
+    ::testing::Values(
+        DecodeCase{"HangulDecodes", "\xEC\xA6\x90", {U'\uC990'}},
+        DecodeCase{"FourByteDecodes", "\xF0\x9F\x98\x80", {U'\U0001F600'}},
+        DecodeCase{"OverlongTwoBytesGiveTwo", "\xC0\xAF", {R, R}},
+        DecodeCase{"EncodedSurrogateGivesThree", "\xED\xA0\x80", {R, R, R}},
+        DecodeCase{"TruncatedSequenceGivesOne", std::string("\xEC\xA6") + "a", {R, U'a'}},
+        DecodeCase{"TruncatedAtEndGivesOne", "\xF0\x9F\x98", {R}},
+        DecodeCase{"AboveU10FFFFGivesFour", "\xF4\x90\x80\x80", {R, R, R, R}},
+        DecodeCase{"LoneContinuationGivesOne", "\x80", {R}},
+        DecodeCase{"NulIsACharacter", std::string("a\0b", 3), {U'a', 0, U'b'}}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
+TEST(FirstInvalidUtf8, GivesTheOffsetOfTheFirstBadSequence) {
+    EXPECT_EQ(FirstInvalidUtf8("\xEC\xA6\x90"), std::nullopt);
+    EXPECT_EQ(FirstInvalidUtf8("ab\xEC\xA6"), 2U);
+    EXPECT_EQ(FirstInvalidUtf8("\xEC\xA6\x90\xFF"), 3U);
+}
+
+TEST(AppendUtf8, ReplacesWhatUtf8CannotHold) {
+    std::string out;
+    AppendUtf8(out, U'\uC990');
+    AppendUtf8(out, 0xD800);
+    AppendUtf8(out, 0x110000);
+    EXPECT_EQ(out, "\xEC\xA6\x90\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace kkuuk
