@@ -14,7 +14,9 @@ std::string FreeTypeErrorText(FT_Error error) {
 #undef FTERRORS_H_
 #define FT_ERRORDEF(e, v, s) {v, s},
 #define FT_ERROR_START_LIST static constexpr Entry kEntries[] = {
-#define FT_ERROR_END_LIST };
+#define FT_ERROR_END_LIST \
+    }                     \
+    ;
 #include FT_ERRORS_H
     for (const Entry& entry : kEntries) {
         if (entry.code == error) {
@@ -49,7 +51,8 @@ void FontFace::SetPixelSize(int pixelsPerEm) {
     if (pixelsPerEm == pixelSize_) {
         return;
     }
-    if (const FT_Error error = FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
+    if (const FT_Error error =
+            FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
         throw FontError("Cannot size font '" + path_ + "' to " + std::to_string(pixelsPerEm) +
                         " px: " + FreeTypeErrorText(error));
     }

@@ -21,8 +21,8 @@ std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
     std::vector<std::uint8_t> ink(static_cast<std::size_t>(width) * rows);
     for (int row = 0; row < rows; ++row) {
         const int storedRow = pitch >= 0 ? row : rows - 1 - row;
-        const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(storedRow) *
-                                                        (pitch >= 0 ? pitch : -pitch);
+        const unsigned char* bits =
+            bitmap.buffer + static_cast<std::ptrdiff_t>(storedRow) * (pitch >= 0 ? pitch : -pitch);
         for (int column = 0; column < width; ++column) {
             ink[static_cast<std::size_t>(row) * width + column] =
                 (bits[column >> 3] >> (7 - (column & 7))) & 1;
@@ -60,7 +60,9 @@ const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
     return glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 
-bool GlyphSource::CanRender(char32_t codePoint) { return FaceFor(codePoint) != nullptr; }
+bool GlyphSource::CanRender(char32_t codePoint) {
+    return FaceFor(codePoint) != nullptr;
+}
 
 FontFace* GlyphSource::FaceFor(char32_t codePoint) {
     if (FT_Get_Char_Index(main_.get(), codePoint) != 0) {

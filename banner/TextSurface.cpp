@@ -11,7 +11,9 @@
 
 namespace kkuuk {
 
-int FontPixelSize(int dpi) { return static_cast<int>(std::lround(12.0 * dpi / kDefaultDpi)); }
+int FontPixelSize(int dpi) {
+    return static_cast<int>(std::lround(12.0 * dpi / kDefaultDpi));
+}
 
 TextSurface::TextSurface(int width, int height, int dpi)
     : TextSurface(width, height, dpi, GlyphSource::Shared()) {}
@@ -54,7 +56,8 @@ void TextSurface::Blit(const Glyph& glyph, long long pen, int baseline) {
         }
         for (int column = 0; column < glyph.width; ++column) {
             const long long x = pen + glyph.left + column;
-            if (x >= 0 && x < width_ && glyph.ink[static_cast<std::size_t>(row) * glyph.width + column]) {
+            if (x >= 0 && x < width_ &&
+                glyph.ink[static_cast<std::size_t>(row) * glyph.width + column]) {
                 pixels_[static_cast<std::size_t>(y) * width_ + x] = kBlack;
             }
         }

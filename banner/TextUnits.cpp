@@ -16,9 +16,15 @@ constexpr char32_t kVowelCount = 21;
 constexpr char32_t kTrailingCount = 28;  // including "no trailing consonant"
 constexpr char32_t kSyllableCount = kLeadingCount * kVowelCount * kTrailingCount;
 
-bool IsLeading(char32_t c) { return c >= kLeadingBase && c < kLeadingBase + kLeadingCount; }
-bool IsVowel(char32_t c) { return c >= kVowelBase && c < kVowelBase + kVowelCount; }
-bool IsTrailing(char32_t c) { return c > kTrailingBase && c < kTrailingBase + kTrailingCount; }
+bool IsLeading(char32_t c) {
+    return c >= kLeadingBase && c < kLeadingBase + kLeadingCount;
+}
+bool IsVowel(char32_t c) {
+    return c >= kVowelBase && c < kVowelBase + kVowelCount;
+}
+bool IsTrailing(char32_t c) {
+    return c > kTrailingBase && c < kTrailingBase + kTrailingCount;
+}
 
 bool IsSyllableWithoutTrailing(char32_t c) {
     return c >= kSyllableBase && c < kSyllableBase + kSyllableCount &&
@@ -27,7 +33,9 @@ bool IsSyllableWithoutTrailing(char32_t c) {
 
 }  // namespace
 
-bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
 std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints) {
     std::vector<char32_t> composed;

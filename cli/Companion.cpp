@@ -17,8 +17,7 @@ constexpr std::string_view kProgram = "kkuuk-banner: ";
 // memory grows with one line and not with the whole banner.
 class StreamView final : public OutputView {
 public:
-    StreamView(std::ostream& out, const CompanionOptions& options)
-        : out_(out), options_(options) {}
+    StreamView(std::ostream& out, const CompanionOptions& options) : out_(out), options_(options) {}
 
     void Clear() override {}
     void AppendLine(std::string_view line) override {

@@ -33,6 +33,8 @@ inline std::vector<std::string> FixtureLines(std::string_view name) {
 }
 
 // The number of signs in a banner line.
-inline std::size_t SignCount(std::string_view line) { return line.size() / kInk.size(); }
+inline std::size_t SignCount(std::string_view line) {
+    return line.size() / kInk.size();
+}
 
 }  // namespace kkuuk::testing

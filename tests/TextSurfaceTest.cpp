@@ -76,9 +76,9 @@ TEST(GlyphSource, LeavesFontconfigAloneWhileGalmuriCoversTheText) {
 
 TEST(FontFace, NamesTheFileAndFreeTypesReasonWhenItCannotLoad) {
     const std::string notAFont = std::string(KKUUK_FIXTURE_DIR) + "/jeul.banner";
-    for (const auto& [path, reason] : {std::pair<std::string, std::string>{"/nonexistent/Galmuri11.ttf",
-                                                                           "cannot open resource"},
-                                       {notAFont, "unknown file format"}}) {
+    for (const auto& [path, reason] :
+         {std::pair<std::string, std::string>{"/nonexistent/Galmuri11.ttf", "cannot open resource"},
+          {notAFont, "unknown file format"}}) {
         try {
             GlyphSource glyphs(path);
             ADD_FAILURE() << path << " loaded as a font";

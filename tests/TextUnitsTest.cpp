@@ -19,7 +19,9 @@ TEST(DrawnCharacters, LeavesJamoThatDoNotFormASyllable) {
 }
 
 TEST(DrawnCharacters, DropsControlCharacters) {
-    EXPECT_EQ(DrawnCharacters(std::string("a\0\t\x7F\xC2\x85" "b", 7)),
+    EXPECT_EQ(DrawnCharacters(std::string("a\0\t\x7F\xC2\x85"
+                                          "b",
+                                          7)),
               (std::vector<char32_t>{U'a', U'b'}));
 }
 

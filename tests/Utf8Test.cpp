@@ -23,16 +23,16 @@ constexpr char32_t R = kReplacementCharacter;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, DecodeUtf8Test,
-    ::testing::Values(
-        DecodeCase{"HangulDecodes", "\xEC\xA6\x90", {U'\uC990'}},
-        DecodeCase{"FourByteDecodes", "\xF0\x9F\x98\x80", {U'\U0001F600'}},
-        DecodeCase{"OverlongTwoBytesGiveTwo", "\xC0\xAF", {R, R}},
-        DecodeCase{"EncodedSurrogateGivesThree", "\xED\xA0\x80", {R, R, R}},
-        DecodeCase{"TruncatedSequenceGivesOne", std::string("\xEC\xA6") + "a", {R, U'a'}},
-        DecodeCase{"TruncatedAtEndGivesOne", "\xF0\x9F\x98", {R}},
-        DecodeCase{"AboveU10FFFFGivesFour", "\xF4\x90\x80\x80", {R, R, R, R}},
-        DecodeCase{"LoneContinuationGivesOne", "\x80", {R}},
-        DecodeCase{"NulIsACharacter", std::string("a\0b", 3), {U'a', 0, U'b'}}),
+    ::testing::Values(DecodeCase{"HangulDecodes", "\xEC\xA6\x90", {U'\uC990'}},
+                      DecodeCase{"FourByteDecodes", "\xF0\x9F\x98\x80", {U'\U0001F600'}},
+                      DecodeCase{"OverlongTwoBytesGiveTwo", "\xC0\xAF", {R, R}},
+                      DecodeCase{"EncodedSurrogateGivesThree", "\xED\xA0\x80", {R, R, R}},
+                      DecodeCase{
+                          "TruncatedSequenceGivesOne", std::string("\xEC\xA6") + "a", {R, U'a'}},
+                      DecodeCase{"TruncatedAtEndGivesOne", "\xF0\x9F\x98", {R}},
+                      DecodeCase{"AboveU10FFFFGivesFour", "\xF4\x90\x80\x80", {R, R, R, R}},
+                      DecodeCase{"LoneContinuationGivesOne", "\x80", {R}},
+                      DecodeCase{"NulIsACharacter", std::string("a\0b", 3), {U'a', 0, U'b'}}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(FirstInvalidUtf8, GivesTheOffsetOfTheFirstBadSequence) {
