@@ -1,0 +1,76 @@
+#include "Application.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStringList>
+#include <exception>
+
+namespace kkuuk {
+namespace {
+
+// The window asks for Gulim, a Windows face; these look alike and all have Hangul.
+void SubstituteKoreanFaces() {
+    QFont::insertSubstitutions(QStringLiteral("굴림"),
+                               {QStringLiteral("Baekmuk Gulim"), QStringLiteral("UnDotum"),
+                                QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR"),
+                                QStringLiteral("Noto Sans KR"), QStringLiteral("Baekmuk Dotum")});
+}
+
+}  // namespace
+}  // namespace kkuuk
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void RegisterResources() {
+    Q_INIT_RESOURCE(kkuuk);
+}
+
+namespace kkuuk {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    RegisterResources();
+    SubstituteKoreanFaces();
+    setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));
+}
+
+void Application::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+        return false;
+    }
+}
+
+void Application::ShowCurrentException() {
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QStringLiteral("알 수 없는 오류가 일어났습니다.");
+    }
+    if (auto* application = qobject_cast<Application*>(instance())) {
+        application->ShowException(message);
+    }
+}
+
+void Application::ShowException(const QString& message) {
+    if (showingException_) {
+        return;
+    }
+    showingException_ = true;
+    QMessageBox::critical(activeWindow(), applicationName(), message);
+    showingException_ = false;
+}
+
+}  // namespace kkuuk

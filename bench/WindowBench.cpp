@@ -1,0 +1,78 @@
+// Time from a click on "꾸욱" to the banner painted in the banner box, beside the time
+// QPlainTextEdit::setPlainText and the first paint take for the same final text, in one run.
+// Run under QT_QPA_PLATFORM=offscreen or on a display.
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Application.h"
+#include "Unit1.h"
+
+namespace {
+
+double Median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double ClickToPaint(TForm1& form) {
+    form.Memo1->clear();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    form.Button1->click();
+    form.Memo1->viewport()->repaint();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double SetPlainTextToPaint(QPlainTextEdit& memo, const QString& banner) {
+    memo.clear();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    memo.setPlainText(banner);
+    memo.viewport()->repaint();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void Compare(TForm1& form, const char* name, const QString& text, int rounds) {
+    form.Edit1->setText(text);
+    form.Button1->click();
+    const QString banner = form.Memo1->toPlainText();
+    QPlainTextEdit reference(&form);
+    reference.setGeometry(form.Memo1->geometry());
+    reference.setLineWrapMode(QPlainTextEdit::NoWrap);
+    reference.show();
+    std::vector<double> click;
+    std::vector<double> plain;
+    for (int i = 0; i < rounds; ++i) {
+        click.push_back(ClickToPaint(form));
+        plain.push_back(SetPlainTextToPaint(reference, banner));
+    }
+    const double clickMs = Median(click);
+    const double plainMs = Median(plain);
+    std::printf(
+        "%-28s %8lld signs/line  click→painted %9.2f ms  setPlainText→painted %9.2f ms  "
+        "ratio %.2f\n",
+        name, static_cast<long long>(banner.indexOf(u'\n')), clickMs, plainMs, clickMs / plainMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kkuuk::Application application(argc, argv);
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    Compare(form, "about 3000 px (250 x 즐)", QString(250, u'즐'), 9);
+    Compare(form, "widest Edit1 text (32767)", QString(form.Edit1->maxLength(), u'즐'), 5);
+    return 0;
+}

@@ -1,0 +1,201 @@
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <stdexcept>
+
+#include "Application.h"
+#include "BuildBanner.h"
+#include "ClickableLabel.h"
+#include "Unit1.h"
+
+namespace {
+
+QStringList BannerOf(const std::string& utf8) {
+    kkuuk::MemoryView view;
+    kkuuk::BuildBanner(utf8, view);
+    QStringList lines;
+    for (const std::string& line : view.Lines()) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
+QStringList MemoLines(const TForm1& form) {
+    return form.Memo1->toPlainText().split('\n');
+}
+
+// Closes the next modal box once it is up and keeps its title and text.
+struct BoxWatcher {
+    QString title;
+    QString text;
+    int boxesSeen = 0;
+
+    void CloseNextBox() {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                CloseNextBox();
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                boxesSeen += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+            }
+            box->done(QMessageBox::Ok);
+        });
+    }
+};
+
+}  // namespace
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        Form1 = nullptr;
+        form_.reset();
+    }
+
+    void startsWithTheDesignedForm() {
+        TForm1& form = *form_;
+        QCOMPARE(form.windowTitle(), QStringLiteral("폼1"));
+        QCOMPARE(form.pos(), QPoint(192, 107));  // the frame's place, as designed
+        QCOMPARE(form.size(), QSize(607, 268));  // the client area
+        QCOMPARE(form.minimumSize(), QSize(607, 268));
+        QCOMPARE(form.maximumSize(), QSize(607, 268));
+        QVERIFY(
+            !(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(form.Edit1->geometry(), QRect(8, 8, 169, 20));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("즐"));
+        QCOMPARE(form.Button1->geometry(), QRect(184, 8, 65, 25));
+        QCOMPARE(form.Button1->text(), QStringLiteral("꾸욱"));
+        QVERIFY(!form.Button1->autoDefault() && !form.Button1->isDefault());
+        QCOMPARE(form.Memo1->geometry(), QRect(8, 40, 585, 201));
+        QVERIFY(form.Memo1->toPlainText().isEmpty());
+        QVERIFY(!form.Memo1->isReadOnly());
+        QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(form.Label1->text(),
+                 QStringLiteral("배포 : " KKUUK_DISTRIBUTOR_HOST " (Kalmuth)"));
+        QCOMPARE(form.Label1->pos(), QPoint(424, 248));
+        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());
+        QVERIFY(form.Label1->geometry().right() < form.width());
+        QCOMPARE(form.Label1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(form.Label1->backgroundRole(), QPalette::Midlight);
+        QVERIFY(form.Label1->font().underline());
+        QCOMPARE(form.backgroundRole(), QPalette::Button);
+    }
+
+    void drawsCaptionsInAKoreanFace() {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(form_->Edit1),
+              static_cast<QWidget*>(form_->Label1)}) {
+            QCOMPARE(widget->font().family(), QStringLiteral("굴림"));
+            QCOMPARE(QFontInfo(widget->font()).pixelSize(), 12);
+            QVERIFY(QFontMetrics(widget->font()).inFont(QChar(u'꾸')));
+        }
+    }
+
+    void tabMovesEditButtonMemo() {
+        form_->Edit1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Memo1);
+    }
+
+    void buttonShowsTheBanner_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("initial text") << QStringLiteral("즐");
+        QTest::newRow("mixed scripts") << QStringLiteral("꾸욱 Kalmuth!");
+        QTest::newRow("blanks only") << QStringLiteral("   ");
+        QTest::newRow("wider than the surface") << QString(300, u'M');
+    }
+    void buttonShowsTheBanner() {
+        QFETCH(QString, text);
+        form_->Edit1->setText(text);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(MemoLines(*form_), BannerOf(text.toStdString()));
+    }
+
+    void enterInEditDoesNothing() {
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QVERIFY(form_->Memo1->toPlainText().isEmpty());
+    }
+
+    void emptyTextKeepsTheBannerAndASecondReplacesIt() {
+        form_->Button1->click();
+        form_->Edit1->clear();
+        form_->Button1->click();
+        QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+        form_->Edit1->setText(QStringLiteral("꾸욱"));
+        form_->Button1->click();
+        QCOMPARE(MemoLines(*form_), BannerOf("꾸욱"));
+    }
+
+    void committedInputConvertsLikeTypedText() {
+        form_->Edit1->clear();
+        form_->Edit1->setFocus();
+        QInputMethodEvent composing(QStringLiteral("즈"), {});
+        QApplication::sendEvent(form_->Edit1, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("즐"));
+        QApplication::sendEvent(form_->Edit1, &committed);
+        form_->Button1->click();
+        QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+    }
+
+    void loneSurrogateBecomesReplacementCharacter() {
+        form_->Edit1->setText(QStringLiteral("a") + QChar(0xD83D));
+        form_->Button1->click();
+        QCOMPARE(MemoLines(*form_), BannerOf("a\uFFFD"));
+    }
+
+    void failureShowsOneBoxAndTheWindowGoesOn() {
+        BoxWatcher watcher;
+        watcher.CloseNextBox();
+        kkuuk::Application::Guard([] {
+            // The same failure again while the box is up must not open a second one.
+            QTimer::singleShot(
+                0, [] { kkuuk::Application::Guard([] { throw std::runtime_error("again"); }); });
+            throw std::runtime_error("이 변환은 실패했습니다");
+        });
+        QCOMPARE(watcher.title, QCoreApplication::applicationName());
+        QCOMPARE(watcher.text, QStringLiteral("이 변환은 실패했습니다"));
+        QCOMPARE(watcher.boxesSeen, 1);
+
+        watcher.CloseNextBox();
+        kkuuk::Application::Guard([] { throw 42; });
+        QVERIFY(!watcher.text.isEmpty());
+
+        form_->Button1->click();
+        QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+int main(int argc, char** argv) {
+    kkuuk::Application application(argc, argv);
+    Unit1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Unit1Test.moc"

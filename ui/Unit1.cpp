@@ -1,0 +1,57 @@
+#include "Unit1.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QScreen>
+
+#include "Application.h"
+#include "BuildBanner.h"
+#include "MemoView.h"
+#include "TextConversion.h"
+#include "WaitCursor.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    // A dialog border: a title and a close button, nothing to minimise, maximise or resize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    ui_->setupUi(this);
+    // uic keeps only the size of a top-level form; its place comes from a property of the form.
+    move(property("designedPosition").toPoint());
+    Edit1 = ui_->Edit1;
+    Button1 = ui_->Button1;
+    Memo1 = ui_->Memo1;
+    Label1 = ui_->Label1;
+
+    // Colours by role, so they follow the desktop's palette: the window in the button face,
+    // the credit on the 3D light shade.
+    setBackgroundRole(QPalette::Button);
+    Label1->setBackgroundRole(QPalette::Midlight);
+    Label1->setText(Label1->text().arg(QStringLiteral(KKUUK_DISTRIBUTOR_HOST)));
+    Label1->adjustSize();
+
+    connect(Button1, &QPushButton::clicked, this,
+            kkuuk::Application::Guarded(this, &TForm1::Button1Click));
+    connect(Label1, &ClickableLabel::clicked, this,
+            kkuuk::Application::Guarded(this, &TForm1::Label1Click));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click() {
+    // A Korean input method holds the syllable being composed until it is committed.
+    QGuiApplication::inputMethod()->commit();
+    const WaitCursor waiting;
+    const std::string text = Utf8FromText(Edit1->text());
+    MemoView view(Memo1);
+    kkuuk::BuildBanner(text, view, qRound(screen()->logicalDotsPerInchY()));
+}
+
+void TForm1::Label1Click() {
+    OpenInBrowser(QStringLiteral(KKUUK_DISTRIBUTOR_URL));
+}
+
+void TForm1::OpenInBrowser(const QString& /*url*/) {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ClickableLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: a text box, the button "꾸욱" that turns its text into a banner in the
+// banner box, and the distributor's credit link.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QPlainTextEdit* Memo1;
+    ClickableLabel* Label1;
+
+public slots:
+    void Button1Click();
+    void Label1Click();
+
+private:
+    void OpenInBrowser(const QString& url);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+};
+
+// The one main window, while it exists.
+extern TForm1* Form1;
