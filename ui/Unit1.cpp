@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "Automation.h"
 #include "BuildBanner.h"
 #include "MemoView.h"
 #include "TextConversion.h"
@@ -54,4 +55,10 @@ void TForm1::Label1Click() {
     OpenInBrowser(QStringLiteral(KKUUK_DISTRIBUTOR_URL));
 }
 
-void TForm1::OpenInBrowser(const QString& /*url*/) {}
+// Every click drives a browser of its own: shown first, then sent to the address.
+void TForm1::OpenInBrowser(const QString& url) {
+    using kkuuk::automation::AutomationObject;
+    AutomationObject browser = AutomationObject::Create("InternetExplorer.Application");
+    browser.SetProperty("Visible", true);
+    browser.CallMethod("Navigate", {url.toStdString()});
+}

@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -62,7 +64,8 @@ private slots:
         form_ = std::make_unique<TForm1>();
         Form1 = form_.get();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
     void cleanup() {
         Form1 = nullptr;
@@ -188,7 +191,45 @@ private slots:
         QCOMPARE(MemoLines(*form_), BannerOf("즐"));
     }
 
+    void eachLabelClickStartsOneBrowserOnTheAddress() {
+        QTemporaryDir folder;
+        const QString record = folder.filePath(QStringLiteral("record"));
+        qputenv("KKUUK_BROWSER_RECORD", record.toLocal8Bit());
+        qputenv("BROWSER", KKUUK_FIXTURE_DIR "/record-browser");
+        const QString once = QStringLiteral("1\nhttps://" KKUUK_DISTRIBUTOR_HOST "/\n");
+        QTest::mouseClick(form_->Label1, Qt::LeftButton);
+        QTRY_COMPARE(ReadAll(record), once);
+        QTest::mouseClick(form_->Label1, Qt::LeftButton);
+        QTRY_COMPARE(ReadAll(record), once + once);
+        qunsetenv("BROWSER");
+    }
+
+    void browserThatCannotStartShowsTheReasonAndChangesNothing() {
+        form_->Edit1->setText(QStringLiteral("꾸욱"));
+        form_->Button1->click();
+        const QString banner = form_->Memo1->toPlainText();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("BROWSER", "/nonexistent/browser");
+        qputenv("PATH", "/nonexistent");
+        BoxWatcher watcher;
+        watcher.CloseNextBox();
+        QTest::mouseClick(form_->Label1, Qt::LeftButton);
+        qputenv("PATH", path);
+        qunsetenv("BROWSER");
+        QCOMPARE(watcher.title, QCoreApplication::applicationName());
+        QVERIFY2(watcher.text.contains(
+                     QStringLiteral("/nonexistent/browser: No such file or directory")),
+                 qPrintable(watcher.text));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("꾸욱"));
+        QCOMPARE(form_->Memo1->toPlainText(), banner);
+    }
+
 private:
+    static QString ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     std::unique_ptr<TForm1> form_;
 };
 

@@ -1,0 +1,167 @@
+#include "BrowserLauncher.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "Automation.h"
+
+extern char** environ;
+
+namespace kkuuk::automation {
+namespace {
+
+std::vector<std::string> SplitWords(std::string_view command) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const char c = command[i];
+        if (quote) {
+            if (c == quote) {
+                quote = 0;
+            } else if (c == '\\' && quote == '"' && i + 1 < command.size()) {
+                word += command[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else if (c == '\\' && i + 1 < command.size()) {
+            word += command[++i];
+            inWord = true;
+        } else if (c == ' ' || c == '\t') {
+            if (inWord) {
+                words.push_back(std::move(word));
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quote) {
+        throw AutomationError("Unbalanced quote in the browser command '" + std::string(command) +
+                              "'");
+    }
+    if (inWord) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+// Replaces "%s" by url and "%%" by "%"; says whether a "%s" was there.
+bool SubstituteAddress(std::string& word, std::string_view url) {
+    std::string result;
+    bool substituted = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '%' && i + 1 < word.size() && (word[i + 1] == 's' || word[i + 1] == '%')) {
+            substituted = substituted || word[i + 1] == 's';
+            result += word[i + 1] == 's' ? std::string(url) : std::string("%");
+            ++i;
+        } else {
+            result += word[i];
+        }
+    }
+    word = std::move(result);
+    return substituted;
+}
+
+// Starts arguments through a short-lived middle process, so the browser is nobody's child
+// here and leaves no zombie. Returns 0 or the errno of the failed start.
+int StartDetached(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        return errno;
+    }
+    const pid_t middle = fork();
+    if (middle < 0) {
+        const int error = errno;
+        close(report[0]);
+        close(report[1]);
+        return error;
+    }
+    if (middle == 0) {
+        setsid();
+        pid_t browser = 0;
+        const int error = posix_spawnp(&browser, argv[0], nullptr, nullptr, argv.data(), environ);
+        [[maybe_unused]] const auto written = write(report[1], &error, sizeof error);
+        _exit(0);
+    }
+    close(report[1]);
+    int error = ECHILD;
+    const auto got = read(report[0], &error, sizeof error);
+    close(report[0]);
+    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return got == static_cast<ssize_t>(sizeof error) ? error : ECHILD;
+}
+
+}  // namespace
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+std::vector<std::string> BrowserCommands(const char* browserVariable) {
+    std::vector<std::string> commands;
+    std::string_view list = browserVariable ? browserVariable : "";
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view command = list.substr(0, colon);
+        if (command.find_first_not_of(" \t") != std::string_view::npos) {
+            commands.emplace_back(command);
+        }
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    commands.emplace_back("xdg-open");
+    return commands;
+}
+
+std::vector<std::string> CommandArguments(std::string_view command, std::string_view url) {
+    std::vector<std::string> words = SplitWords(command);
+    if (words.empty()) {
+        throw AutomationError("The browser command '" + std::string(command) + "' is empty");
+    }
+    bool substituted = false;
+    for (std::string& word : words) {
+        substituted = SubstituteAddress(word, url) || substituted;
+    }
+    if (!substituted) {
+        words.emplace_back(url);
+    }
+    return words;
+}
+
+void OpenInNewBrowser(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        throw AutomationError("Only http:// and https:// addresses are opened, not '" + url + "'");
+    }
+    std::string failures;
+    for (const std::string& command : BrowserCommands(std::getenv("BROWSER"))) {
+        const std::vector<std::string> arguments = CommandArguments(command, url);
+        const int error = StartDetached(arguments);
+        if (error == 0) {
+            return;
+        }
+        failures +=
+            (failures.empty() ? "" : "; ") + arguments.front() + ": " + std::strerror(error);
+    }
+    throw AutomationError("Cannot start a browser (" + failures + ")");
+}
+
+}  // namespace kkuuk::automation
