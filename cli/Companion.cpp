@@ -1,11 +1,14 @@
 #include "Companion.h"
 
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "BuildBanner.h"
 #include "CompanionOptions.h"
+#include "GlyphSource.h"
+#include "Terminal.h"
 #include "Utf8.h"
 
 namespace kkuuk {
@@ -41,12 +44,25 @@ std::string JoinWords(const std::vector<std::string>& words) {
     return text;
 }
 
+std::string CodePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
 class BannerPrinter {
 public:
     BannerPrinter(const CompanionOptions& options, std::ostream& out, std::ostream& err)
-        : options_(options), out_(out), err_(err) {}
+        : options_(options),
+          out_(out),
+          err_(err),
+          maxSigns_(options.terminalWidth
+                        ? TerminalColumns() /
+                              (options.cellWidth ? options.cellWidth : LocaleSignWidth())
+                        : options.width),
+          measure_(0, 0, options.dpi) {}
 
-    // Prints the banner of one text; where names the text in messages.
+    // Prints the banners of one text; where names the text in messages.
     void Print(std::string_view text, std::string_view where) {
         if (const auto offset = FirstInvalidUtf8(text)) {
             err_ << kProgram << where << ": invalid UTF-8 at byte offset " << *offset << '\n';
@@ -56,20 +72,50 @@ public:
         if (text.empty()) {
             return;
         }
-        if (printed_) {
-            out_ << (options_.crlf ? "\r\n" : "\n");
+        WarnOfMissingGlyphs(text, where);
+        if (maxSigns_ == 0 && options_.filters.empty()) {
+            StartBanner();
+            StreamView view(out_, options_);
+            BuildBanner(text, view, options_.dpi);
+            return;
         }
-        StreamView view(out_, options_);
-        BuildBanner(text, view, options_.dpi);
-        printed_ = true;
+        for (const std::string& piece : WrapText(text, maxSigns_, measure_)) {
+            MemoryView view;
+            BuildBanner(piece, view, options_.dpi);
+            SignGrid grid = SignGrid::FromLines(view.Lines());
+            grid = ApplyFilters(Justify(grid, maxSigns_, options_.justification), options_.filters);
+            StartBanner();
+            for (int y = 0; y < grid.Height(); ++y) {
+                out_ << grid.Row(y, options_.ink, options_.paper)
+                     << (options_.crlf ? "\r\n" : "\n");
+            }
+        }
     }
 
     bool Failed() const { return failed_; }
 
 private:
+    void StartBanner() {
+        if (printed_) {
+            out_ << (options_.crlf ? "\r\n" : "\n");
+        }
+        printed_ = true;
+    }
+
+    void WarnOfMissingGlyphs(std::string_view text, std::string_view where) {
+        for (const char32_t c : CharactersWithoutGlyph(text)) {
+            std::string character;
+            AppendUtf8(character, c);
+            err_ << kProgram << where << ": no font has '" << character << "' (" << CodePointName(c)
+                 << "); it is drawn as a box\n";
+        }
+    }
+
     const CompanionOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
+    int maxSigns_;
+    TextSurface measure_;
     bool printed_ = false;
     bool failed_ = false;
 };
@@ -81,6 +127,13 @@ void PrintInputLines(std::istream& in, BannerPrinter& printer) {
             line.pop_back();
         }
         printer.Print(line, "line " + std::to_string(number));
+    }
+}
+
+void PrintFilterList(std::ostream& out) {
+    for (const Filter& filter : AllFilters()) {
+        out << filter.name << std::string(8 - filter.name.size(), ' ') << filter.description
+            << '\n';
     }
 }
 
@@ -101,6 +154,10 @@ int RunCompanion(const std::vector<std::string_view>& arguments, std::istream& i
     }
     if (options.version) {
         out << "kkuuk-banner " << KKUUK_VERSION << '\n';
+        return kExitSuccess;
+    }
+    if (options.listFilters) {
+        PrintFilterList(out);
         return kExitSuccess;
     }
     BannerPrinter printer(options, out, err);

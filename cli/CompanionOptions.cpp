@@ -1,6 +1,7 @@
 #include "CompanionOptions.h"
 
 #include <charconv>
+#include <climits>
 #include <optional>
 
 #include "Utf8.h"
@@ -8,39 +9,16 @@
 namespace kkuuk {
 namespace {
 
-// Walks the arguments, handing out option values given as "--name=value", "--name value",
-// "-xvalue" or "-x value".
-class ArgumentReader {
-public:
-    explicit ArgumentReader(const std::vector<std::string_view>& arguments)
-        : arguments_(arguments) {}
-
-    bool AtEnd() const { return next_ >= arguments_.size(); }
-    std::string_view Take() { return arguments_[next_++]; }
-
-    std::string_view ValueOf(std::string_view option, std::optional<std::string_view> attached) {
-        if (attached) {
-            return *attached;
-        }
-        if (AtEnd()) {
-            throw UsageError("option " + std::string(option) + " needs a value");
-        }
-        return Take();
-    }
-
-private:
-    const std::vector<std::string_view>& arguments_;
-    std::size_t next_ = 0;
-};
-
 int WholeNumber(std::string_view option, std::string_view value, int low, int high) {
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < low ||
         number > high) {
-        throw UsageError("option " + std::string(option) + " takes a whole number from " +
-                         std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-                         std::string(value) + "'");
+        const std::string range =
+            high == INT_MAX ? " of " + std::to_string(low) + " or more"
+                            : " from " + std::to_string(low) + " to " + std::to_string(high);
+        throw UsageError("option " + std::string(option) + " takes a whole number" + range +
+                         ", not '" + std::string(value) + "'");
     }
     return number;
 }
@@ -52,58 +30,150 @@ std::string Sign(std::string_view option, std::string_view value) {
     return std::string(value);
 }
 
-bool IsFlag(std::string_view name) {
-    return name == "-h" || name == "--help" || name == "--version" || name == "--crlf";
+// The long name of every short option, so both spellings share one handler.
+std::string_view LongName(char shortName) {
+    switch (shortName) {
+        case 'h':
+            return "--help";
+        case 'w':
+            return "--width";
+        case 't':
+            return "--termwidth";
+        case 'l':
+            return "--left";
+        case 'c':
+            return "--center";
+        case 'r':
+            return "--right";
+        case 'F':
+            return "--filter";
+        default:
+            return "";
+    }
 }
+
+bool TakesValue(std::string_view name) {
+    return name == "--ink" || name == "--paper" || name == "--dpi" || name == "--width" ||
+           name == "--cell-width" || name == "--filter";
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
+
+    CompanionOptions Parse() {
+        bool optionsEnded = false;
+        while (next_ < arguments_.size()) {
+            const std::string_view argument = arguments_[next_++];
+            if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+                options_.words.emplace_back(argument);
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (argument.starts_with("--")) {
+                ParseLong(argument);
+            } else {
+                ParseShortCluster(argument);
+            }
+        }
+        return std::move(options_);
+    }
+
+private:
+    // "--name", "--name=value" or "--name value".
+    void ParseLong(std::string_view argument) {
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        if (!TakesValue(name) && equals != std::string_view::npos) {
+            Apply(name, name, std::nullopt);  // fails for an unknown name first
+            throw UsageError("option " + std::string(name) + " takes no value");
+        }
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        }
+        Apply(name, name, value);
+    }
+
+    // "-tc", "-w80", "-w 80", "-Fcrop".
+    void ParseShortCluster(std::string_view argument) {
+        for (std::size_t i = 1; i < argument.size(); ++i) {
+            const std::string shown = "-" + std::string(1, argument[i]);
+            const std::string_view name = LongName(argument[i]);
+            if (name.empty()) {
+                throw UsageError("unknown option '" + shown + "'");
+            }
+            if (TakesValue(name)) {
+                const std::string_view rest = argument.substr(i + 1);
+                Apply(name, shown, rest.empty() ? std::nullopt : std::optional(rest));
+                return;
+            }
+            Apply(name, shown, std::nullopt);
+        }
+    }
+
+    std::string_view Value(std::string_view shown, std::optional<std::string_view> attached) {
+        if (attached) {
+            return *attached;
+        }
+        if (next_ >= arguments_.size()) {
+            throw UsageError("option " + std::string(shown) + " needs a value");
+        }
+        return arguments_[next_++];
+    }
+
+    void Apply(std::string_view name, std::string_view shown,
+               std::optional<std::string_view> attached) {
+        if (name == "--help") {
+            options_.help = true;
+        } else if (name == "--version") {
+            options_.version = true;
+        } else if (name == "--crlf") {
+            options_.crlf = true;
+        } else if (name == "--termwidth") {
+            options_.terminalWidth = true;
+        } else if (name == "--left") {
+            options_.justification = Justification::Left;
+        } else if (name == "--center") {
+            options_.justification = Justification::Center;
+        } else if (name == "--right") {
+            options_.justification = Justification::Right;
+        } else if (name == "--ink") {
+            options_.ink = Sign(shown, Value(shown, attached));
+        } else if (name == "--paper") {
+            options_.paper = Sign(shown, Value(shown, attached));
+        } else if (name == "--dpi") {
+            options_.dpi = WholeNumber(shown, Value(shown, attached), 72, 480);
+        } else if (name == "--width") {
+            options_.width = WholeNumber(shown, Value(shown, attached), 0, INT_MAX);
+            options_.terminalWidth = false;
+        } else if (name == "--cell-width") {
+            options_.cellWidth = WholeNumber(shown, Value(shown, attached), 1, 2);
+        } else if (name == "--filter") {
+            AddFilters(Value(shown, attached));
+        } else {
+            throw UsageError("unknown option '" + std::string(name) + "'");
+        }
+    }
+
+    void AddFilters(std::string_view chain) {
+        if (chain == "list") {
+            options_.listFilters = true;
+            return;
+        }
+        for (const Filter* filter : ParseFilterChain(chain)) {
+            options_.filters.push_back(filter);
+        }
+    }
+
+    const std::vector<std::string_view>& arguments_;
+    std::size_t next_ = 0;
+    CompanionOptions options_;
+};
 
 }  // namespace
 
 CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& arguments) {
-    CompanionOptions options;
-    ArgumentReader reader(arguments);
-    bool optionsEnded = false;
-    while (!reader.AtEnd()) {
-        const std::string_view argument = reader.Take();
-        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-            options.words.emplace_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        // "--name=value" and "-xvalue" carry their value in the same argument.
-        std::string_view name = argument;
-        std::optional<std::string_view> attached;
-        if (argument.starts_with("--")) {
-            if (const auto equals = argument.find('='); equals != std::string_view::npos) {
-                name = argument.substr(0, equals);
-                attached = argument.substr(equals + 1);
-            }
-        } else if (argument.size() > 2) {
-            name = argument.substr(0, 2);
-            attached = argument.substr(2);
-        }
-        if (attached && IsFlag(name)) {
-            throw UsageError("option " + std::string(name) + " takes no value");
-        }
-        if (name == "-h" || name == "--help") {
-            options.help = true;
-        } else if (name == "--version") {
-            options.version = true;
-        } else if (name == "--crlf") {
-            options.crlf = true;
-        } else if (name == "--ink") {
-            options.ink = Sign(name, reader.ValueOf(name, attached));
-        } else if (name == "--paper") {
-            options.paper = Sign(name, reader.ValueOf(name, attached));
-        } else if (name == "--dpi") {
-            options.dpi = WholeNumber(name, reader.ValueOf(name, attached), 72, 480);
-        } else {
-            throw UsageError("unknown option '" + std::string(argument) + "'");
-        }
-    }
-    return options;
+    return Parser(arguments).Parse();
 }
 
 }  // namespace kkuuk

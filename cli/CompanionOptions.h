@@ -1,23 +1,27 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Filters.h"
+#include "Signs.h"
+#include "UsageError.h"
+#include "Wrapping.h"
+
 namespace kkuuk {
 
-// A command line that cannot be followed; main prints it with the usage hint and exits 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 struct CompanionOptions {
-    std::string ink = "\u25A0";
-    std::string paper = "\u25A1";
+    std::string ink{kInk};
+    std::string paper{kPaper};
     int dpi = 96;
     bool crlf = false;
+    int width = 0;               // signs a banner may take; 0 never wraps
+    bool terminalWidth = false;  // take the width from the terminal
+    int cellWidth = 0;           // columns a sign takes on screen; 0 asks the locale
+    Justification justification = Justification::Left;
+    std::vector<const Filter*> filters;
+    bool listFilters = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> words;  // the text; none means standard input

@@ -99,12 +99,100 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionCase{"VersionPrintsTheVersion", {"--version"}, "", 0, "kkuuk-banner 1.0.0\n", ""}),
     [](const auto& info) { return std::string(info.param.rule); });
 
+// The cases of wrapping and filters draw with ASCII signs so that their fixtures read easily.
+std::vector<std::string_view> Ascii(std::vector<std::string_view> arguments) {
+    arguments.insert(arguments.begin(), {"--ink", "#", "--paper", "."});
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrappingAndFilters, CompanionTest,
+    ::testing::Values(
+        CompanionCase{"WrapBreaksAtASpace", Ascii({"-w", "20", "즐 즐"}), "", 0,
+                      "@companion/wrap-at-space.txt", ""},
+        CompanionCase{"WrapSplitsAWideWordAndJustifiesRight", Ascii({"-w30", "-r", "즐즐즐"}), "",
+                      0, "@companion/word-split-right.txt", ""},
+        CompanionCase{"WidthZeroNeverWraps", {"-w", "0", "즐"}, "", 0, "@jeul.banner", ""},
+        CompanionCase{"WidthMustBeAWholeNumber",
+                      {"-w", "abc", "즐"},
+                      "",
+                      2,
+                      "",
+                      "kkuuk-banner: option -w takes a whole number of 0 or more, not 'abc'"},
+        CompanionCase{"NegativeWidthIsAUsageError",
+                      {"--width=-1", "즐"},
+                      "",
+                      2,
+                      "",
+                      "kkuuk-banner: option --width takes a whole number of 0 or more"},
+        CompanionCase{"CropRemovesEmptyEdges", Ascii({"-F", "crop", "즐"}), "", 0,
+                      "@companion/filter-crop.txt", ""},
+        CompanionCase{"FlipMirrors", Ascii({"-F", "flip", "즐"}), "", 0,
+                      "@companion/filter-flip.txt", ""},
+        CompanionCase{"FlopTurnsUpsideDown", Ascii({"-Fflop", "즐"}), "", 0,
+                      "@companion/filter-flop.txt", ""},
+        CompanionCase{"HalfTurnIsFlipAndFlop", Ascii({"-F", "flip:flop", "즐"}), "", 0,
+                      "@companion/filter-180.txt", ""},
+        CompanionCase{"HalfTurnHasItsName", Ascii({"-F", "180", "즐"}), "", 0,
+                      "@companion/filter-180.txt", ""},
+        CompanionCase{"LeftTurnsCounterClockwise", Ascii({"--filter", "left", "즐"}), "", 0,
+                      "@companion/filter-left.txt", ""},
+        CompanionCase{"RightTurnsClockwise", Ascii({"-F", "right", "즐"}), "", 0,
+                      "@companion/filter-right.txt", ""},
+        CompanionCase{"BorderAddsARingOfInk", Ascii({"-F", "border", "즐"}), "", 0,
+                      "@companion/filter-border.txt", ""},
+        CompanionCase{"ChainAppliesInOrder", Ascii({"-F", "crop:border", "즐"}), "", 0,
+                      "@companion/filter-crop-border.txt", ""},
+        CompanionCase{"RepeatedFiltersChain", Ascii({"-F", "crop", "-F", "border", "즐"}), "", 0,
+                      "@companion/filter-crop-border.txt", ""},
+        CompanionCase{"UnknownFilterIsNamed",
+                      {"-F", "crop:sparkle", "즐"},
+                      "",
+                      2,
+                      "",
+                      "kkuuk-banner: unknown filter 'sparkle' (see -F list)"},
+        CompanionCase{
+            "FilterListNamesEveryFilter", {"-F", "list"}, "", 0, "@companion/filter-list.txt", ""},
+        CompanionCase{"MissingGlyphIsNamedAndStillDrawn",
+                      {"\u0E01"},
+                      "",
+                      0,
+                      "@companion/missing.txt",
+                      "kkuuk-banner: text: no font has '\u0E01' (U+0E01); it is drawn as a box\n"}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
+// Sets COLUMNS for one test.
+class ColumnsScope {
+public:
+    explicit ColumnsScope(const char* columns) { setenv("COLUMNS", columns, 1); }
+    ~ColumnsScope() { unsetenv("COLUMNS"); }
+};
+
+std::string Output(const std::vector<std::string_view>& arguments) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCompanion(arguments, in, out, err), 0) << err.str();
+    return out.str();
+}
+
+TEST(Companion, TerminalWidthIsColumnsOverTheSignWidth) {
+    const ColumnsScope columns("40");
+    const std::string wrappedAt20 = testing::ReadFixture("companion/wrap-at-space.txt");
+    EXPECT_EQ(Output(Ascii({"-t", "--cell-width", "2", "즐 즐"})), wrappedAt20);
+    EXPECT_EQ(Output(Ascii({"-tl", "--cell-width=1", "-w", "20", "즐 즐"})), wrappedAt20)
+        << "the last of -t and -w holds";
+}
+
 TEST(Companion, HelpDocumentsEveryOption) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunCompanion({"--help"}, in, out, err), 0);
-    for (const char* option : {"--ink", "--paper", "--dpi", "--crlf", "--help", "--version"}) {
+    for (const char* option :
+         {"--ink", "--paper", "--dpi", "--crlf", "-w, --width", "-t, --termwidth", "--cell-width",
+          "-l, --left", "-c, --center", "-r, --right", "-F, --filter", "-F list", "-h, --help",
+          "--version"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
 }
