@@ -1,53 +1,67 @@
 #include "FallbackFonts.h"
 
 #include "FontFace.h"
+#include "Fontconfig.h"
 
 namespace kkuuk {
 namespace {
 
 struct PatternDone {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+    void operator()(FcPattern* pattern) const { Fontconfig::Get().PatternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDone>;
 
 // Baekmuk Gulim is the free look-alike of the face Korean systems fall back to; after it,
 // fontconfig's own order for Korean text.
 Pattern PreferredFaces() {
-    Pattern pattern(FcPatternCreate());
+    const Fontconfig& fc = Fontconfig::Get();
+    Pattern pattern(fc.PatternCreate());
     if (!pattern) {
         throw FontError("Out of memory while asking fontconfig for fonts");
     }
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Baekmuk Gulim"));
-    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
+    fc.PatternAddString(pattern.get(), FC_FAMILY,
+                        reinterpret_cast<const FcChar8*>("Baekmuk Gulim"));
+    fc.PatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
     return pattern;
 }
 
 bool IsMonochromeCandidate(const FcPattern* font) {
+    const Fontconfig& fc = Fontconfig::Get();
     FcBool scalable = FcFalse;
     FcBool colour = FcFalse;
-    FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
-    FcPatternGetBool(font, FC_COLOR, 0, &colour);
+    fc.PatternGetBool(font, FC_SCALABLE, 0, &scalable);
+    fc.PatternGetBool(font, FC_COLOR, 0, &colour);
     return scalable && !colour;
 }
 
 }  // namespace
 
+void FallbackFonts::ConfigDone::operator()(FcConfig* config) const {
+    Fontconfig::Get().ConfigDestroy(config);
+}
+
+void FallbackFonts::FontSetDone::operator()(FcFontSet* set) const {
+    Fontconfig::Get().FontSetDestroy(set);
+}
+
 void FallbackFonts::Start() {
-    config_.reset(FcInitLoadConfigAndFonts());
+    const Fontconfig& fc = Fontconfig::Get();
+    config_.reset(fc.InitLoadConfigAndFonts());
     if (!config_) {
         throw FontError("Cannot start fontconfig to find fonts for characters Galmuri lacks");
     }
     const Pattern pattern = PreferredFaces();
-    FcConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+    fc.ConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
+    fc.DefaultSubstitute(pattern.get());
     FcResult result = FcResultMatch;
-    candidates_.reset(FcFontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result));
+    candidates_.reset(fc.FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result));
 }
 
 std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
     if (!config_) {
         Start();
     }
+    const Fontconfig& fc = Fontconfig::Get();
     std::vector<FallbackFace> faces;
     if (!candidates_) {
         return faces;
@@ -57,12 +71,12 @@ std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
         FcCharSet* charset = nullptr;
         FcChar8* file = nullptr;
         int index = 0;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-            FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-            !FcCharSetHasChar(charset, codePoint) || !IsMonochromeCandidate(font)) {
+        if (fc.PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
+            fc.PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            !fc.CharSetHasChar(charset, codePoint) || !IsMonochromeCandidate(font)) {
             continue;
         }
-        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        fc.PatternGetInteger(font, FC_INDEX, 0, &index);
         faces.push_back({reinterpret_cast<const char*>(file), index});
     }
     return faces;

@@ -26,10 +26,10 @@ private:
     void Start();
 
     struct ConfigDone {
-        void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+        void operator()(FcConfig* config) const;
     };
     struct FontSetDone {
-        void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+        void operator()(FcFontSet* set) const;
     };
     std::unique_ptr<FcConfig, ConfigDone> config_;
     std::unique_ptr<FcFontSet, FontSetDone> candidates_;

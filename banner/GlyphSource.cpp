@@ -8,6 +8,16 @@
 namespace kkuuk {
 namespace {
 
+constexpr FT_Int32 kMonochromeHinted = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO;
+
+// Galmuri carries no hinting instructions, so FreeType hints it with its auto-hinter, whose
+// first use analyses all 20,000 glyphs of the face: most of a short conversion's time. At whole
+// multiples of Galmuri's 12-pixel em its outlines already lie on the pixels and the auto-hinter
+// changes none of them, so it is left out there.
+FT_Int32 MainFaceLoadFlags(int pixelsPerEm) {
+    return pixelsPerEm % 12 == 0 ? kMonochromeHinted | FT_LOAD_NO_AUTOHINT : kMonochromeHinted;
+}
+
 std::uint64_t GlyphKey(char32_t codePoint, int pixelsPerEm) {
     return (static_cast<std::uint64_t>(pixelsPerEm) << 32) | codePoint;
 }
@@ -111,7 +121,8 @@ FontFace* GlyphSource::OpenFallback(const FallbackFace& candidate) {
 
 bool GlyphSource::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph) {
     face.SetPixelSize(pixelsPerEm);
-    if (FT_Load_Glyph(face.get(), glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+    const FT_Int32 flags = &face == &main_ ? MainFaceLoadFlags(pixelsPerEm) : kMonochromeHinted;
+    if (FT_Load_Glyph(face.get(), glyphIndex, flags) != 0) {
         return false;
     }
     const FT_GlyphSlot slot = face.get()->glyph;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+namespace kkuuk {
+
+// The part of fontconfig that fallback uses, loaded from libfontconfig.so.1 the first time a
+// text needs it: a program that links fontconfig pays for loading it and its XML parser on
+// every start, and most texts never need a fallback face.
+struct Fontconfig {
+    decltype(&::FcInitLoadConfigAndFonts) InitLoadConfigAndFonts;
+    decltype(&::FcConfigDestroy) ConfigDestroy;
+    decltype(&::FcConfigSubstitute) ConfigSubstitute;
+    decltype(&::FcDefaultSubstitute) DefaultSubstitute;
+    decltype(&::FcFontSort) FontSort;
+    decltype(&::FcFontSetDestroy) FontSetDestroy;
+    decltype(&::FcPatternCreate) PatternCreate;
+    decltype(&::FcPatternDestroy) PatternDestroy;
+    decltype(&::FcPatternAddString) PatternAddString;
+    decltype(&::FcPatternGetBool) PatternGetBool;
+    decltype(&::FcPatternGetCharSet) PatternGetCharSet;
+    decltype(&::FcPatternGetInteger) PatternGetInteger;
+    decltype(&::FcPatternGetString) PatternGetString;
+    decltype(&::FcCharSetHasChar) CharSetHasChar;
+
+    // Loads the library once per process; throws FontError when it cannot.
+    static const Fontconfig& Get();
+};
+
+}  // namespace kkuuk
