@@ -1,7 +1,5 @@
 #include "TextUnits.h"
 
-#include <algorithm>
-
 #include "Utf8.h"
 
 namespace kkuuk {
@@ -37,6 +35,26 @@ bool IsControlCharacter(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+bool IsDefaultIgnorable(char32_t c) {
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0000, 0xE0FFF},
+    };
+    for (const Range& range : kRanges) {
+        if (c >= range.first && c <= range.last) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints) {
     std::vector<char32_t> composed;
     composed.reserve(codePoints.size());
@@ -60,7 +78,8 @@ std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints)
 
 std::vector<char32_t> DrawnCharacters(std::string_view text) {
     std::vector<char32_t> characters = ComposeHangulJamo(DecodeUtf8(text));
-    std::erase_if(characters, IsControlCharacter);
+    std::erase_if(characters,
+                  [](char32_t c) { return IsControlCharacter(c) || IsDefaultIgnorable(c); });
     return characters;
 }
 

@@ -2,6 +2,7 @@
 // QPlainTextEdit::setPlainText and the first paint take for the same final text, in one run.
 // Run under QT_QPA_PLATFORM=offscreen or on a display.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,37 @@ void Compare(TForm1& form, const char* name, const QString& text, int rounds) {
         name, static_cast<long long>(banner.indexOf(u'\n')), clickMs, plainMs, clickMs / plainMs);
 }
 
+// The process's peak resident memory so far, in KiB.
+long PeakRssKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
+// A second conversion must free the first banner: peak memory after five wide conversions
+// stays near the peak after one.
+void ComparePeakMemory(TForm1& form) {
+    form.Edit1->setText(QString(form.Edit1->maxLength(), u'즐'));
+    form.Button1->click();
+    form.Memo1->viewport()->repaint();
+    const long afterOne = PeakRssKiB();
+    for (int i = 0; i < 4; ++i) {
+        form.Button1->click();
+        form.Memo1->viewport()->repaint();
+    }
+    const long afterFive = PeakRssKiB();
+    std::printf("peak RSS after one widest conversion %ld KiB, after five %ld KiB, ratio %.2f\n",
+                afterOne, afterFive,
+                static_cast<double>(afterFive) / static_cast<double>(afterOne));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +104,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
+    ComparePeakMemory(form);
     Compare(form, "about 3000 px (250 x 즐)", QString(250, u'즐'), 9);
     Compare(form, "widest Edit1 text (32767)", QString(form.Edit1->maxLength(), u'즐'), 5);
     return 0;

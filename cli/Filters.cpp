@@ -19,7 +19,7 @@ SignGrid Crop(const SignGrid& grid) {
         }
     }
     if (right < 0) {
-        return SignGrid();
+        return {};
     }
     SignGrid cropped(right - left + 1, bottom - top + 1);
     for (int y = 0; y < cropped.Height(); ++y) {

@@ -38,7 +38,7 @@ void AutomationObject::SetProperty(std::string_view name, Value value) {
     object_->Invoke(Resolve(name), Invocation::PropertyPut, {std::move(value)});
 }
 
-void AutomationObject::CallMethod(std::string_view name, std::vector<Value> arguments) {
+void AutomationObject::CallMethod(std::string_view name, const std::vector<Value>& arguments) {
     object_->Invoke(Resolve(name), Invocation::Method, arguments);
 }
 

@@ -41,7 +41,7 @@ public:
     explicit AutomationObject(std::unique_ptr<Dispatch> object) : object_(std::move(object)) {}
 
     void SetProperty(std::string_view name, Value value);
-    void CallMethod(std::string_view name, std::vector<Value> arguments);
+    void CallMethod(std::string_view name, const std::vector<Value>& arguments);
 
 private:
     MemberId Resolve(std::string_view name) const;

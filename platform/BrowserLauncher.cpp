@@ -79,6 +79,7 @@ bool SubstituteAddress(std::string& word, std::string_view url) {
 // here and leaves no zombie. Returns 0 or the errno of the failed start.
 int StartDetached(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }

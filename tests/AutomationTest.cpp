@@ -40,7 +40,7 @@ std::string Recorded(const std::filesystem::path& record, std::size_t lines) {
         std::ifstream file(record);
         std::stringstream content;
         content << file.rdbuf();
-        const std::string text = content.str();
+        std::string text = content.str();
         if (std::count(text.begin(), text.end(), '\n') >= static_cast<long>(lines)) {
             return text;
         }

@@ -83,7 +83,47 @@ TEST(FontFace, NamesTheFileAndFreeTypesReasonWhenItCannotLoad) {
             GlyphSource glyphs(path);
             ADD_FAILURE() << path << " loaded as a font";
         } catch (const FontError& error) {
-            EXPECT_EQ(error.what(), "Cannot load font '" + path + "': " + reason);
+            EXPECT_EQ(error.what(),
+                      std::string("Cannot load font '").append(path).append("': ").append(reason));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kkuuk
+
+namespace kkuuk {
+namespace {
+
+// Galmuri is drawn without the auto-hinter at whole multiples of its 12-pixel em, on the
+// grounds that the auto-hinter changes nothing there. This holds the font to that.
+std::vector<std::uint8_t> MonoBitmap(FT_Face face, char32_t c, FT_Int32 extraFlags) {
+    EXPECT_EQ(FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | extraFlags), 0);
+    const FT_GlyphSlot slot = face->glyph;
+    std::vector<std::uint8_t> bits = {static_cast<std::uint8_t>(slot->bitmap_left),
+                                      static_cast<std::uint8_t>(slot->bitmap_top),
+                                      static_cast<std::uint8_t>(slot->advance.x >> 6)};
+    for (unsigned row = 0; row < slot->bitmap.rows; ++row) {
+        const unsigned char* line =
+            slot->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * slot->bitmap.pitch;
+        bits.insert(bits.end(), line, line + (slot->bitmap.width + 7) / 8);
+    }
+    return bits;
+}
+
+TEST(GalmuriPixelGrid, AutoHinterChangesNothingAtMultiplesOfTwelve) {
+    const FreeTypeLibrary library;
+    FontFace face(library, MainFontPath());
+    std::u32string sample = U"Hello, 세상! ■□0123456789";
+    for (char32_t syllable = U'가'; syllable <= U'힣'; syllable += 89) {
+        sample += syllable;
+    }
+    for (const int pixelsPerEm : {12, 24, 36}) {
+        face.SetPixelSize(pixelsPerEm);
+        for (const char32_t c : sample) {
+            ASSERT_EQ(MonoBitmap(face.get(), c, 0), MonoBitmap(face.get(), c, FT_LOAD_NO_AUTOHINT))
+                << "U+" << std::hex << static_cast<unsigned>(c) << " at " << std::dec << pixelsPerEm
+                << " px";
         }
     }
 }

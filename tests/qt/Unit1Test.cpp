@@ -170,6 +170,21 @@ private slots:
         QCOMPARE(MemoLines(*form_), BannerOf("a\uFFFD"));
     }
 
+    void widestTextConvertsAndTheWindowAnswersAfterwards() {
+        const QString widest(form_->Edit1->maxLength(), u'즐');
+        form_->Edit1->setText(widest);
+        QCOMPARE(form_->Edit1->text().size(), widest.size());
+        form_->Button1->click();
+        const QStringList lines = MemoLines(*form_);
+        QCOMPARE(lines.size(), 13);
+        for (const QString& line : lines) {
+            QCOMPARE(line.size(), 12 * widest.size() + 1);
+        }
+        form_->Edit1->setText(QStringLiteral("즐"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+    }
+
     void failureShowsOneBoxAndTheWindowGoesOn() {
         BoxWatcher watcher;
         watcher.CloseNextBox();
