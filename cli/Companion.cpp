@@ -1,5 +1,6 @@
 #include "Companion.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -82,13 +83,7 @@ public:
         for (const std::string& piece : WrapText(text, maxSigns_, measure_)) {
             MemoryView view;
             BuildBanner(piece, view, options_.dpi);
-            SignGrid grid = SignGrid::FromLines(view.Lines());
-            grid = ApplyFilters(Justify(grid, maxSigns_, options_.justification), options_.filters);
-            StartBanner();
-            for (int y = 0; y < grid.Height(); ++y) {
-                out_ << grid.Row(y, options_.ink, options_.paper)
-                     << (options_.crlf ? "\r\n" : "\n");
-            }
+            PrintGrid(ApplyFilters(SignGrid::FromLines(view.Lines()), options_.filters));
         }
     }
 
@@ -100,6 +95,30 @@ private:
             out_ << (options_.crlf ? "\r\n" : "\n");
         }
         printed_ = true;
+    }
+
+    void PrintGrid(const SignGrid& grid) {
+        StartBanner();
+        const Padding padding = JustifyPadding(grid.Width(), maxSigns_, options_.justification);
+        for (int y = 0; y < grid.Height(); ++y) {
+            WritePaper(padding.before);
+            out_ << grid.Row(y, options_.ink, options_.paper);
+            WritePaper(padding.after);
+            out_ << (options_.crlf ? "\r\n" : "\n");
+        }
+    }
+
+    // Writes count paper signs a kilo-sign at a time.
+    void WritePaper(int count) {
+        constexpr int kChunk = 1024;
+        std::string chunk;
+        for (int i = 0; i < std::min(count, kChunk); ++i) {
+            chunk += options_.paper;
+        }
+        for (int left = count; left > 0; left -= kChunk) {
+            const int signs = std::min(left, kChunk);
+            out_.write(chunk.data(), static_cast<std::streamsize>(options_.paper.size()) * signs);
+        }
     }
 
     void WarnOfMissingGlyphs(std::string_view text, std::string_view where) {

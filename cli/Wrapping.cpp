@@ -1,5 +1,6 @@
 #include "Wrapping.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "TextSurface.h"
@@ -113,21 +114,17 @@ std::vector<std::string> WrapText(std::string_view text, int maxSigns, const Tex
     return pieces;
 }
 
-SignGrid Justify(const SignGrid& grid, int width, Justification justification) {
-    if (grid.Width() >= width) {
-        return grid;
+Padding JustifyPadding(int signs, int width, Justification justification) {
+    const int spare = std::max(0, width - signs);
+    switch (justification) {
+        case Justification::Center:
+            return {spare / 2, spare - spare / 2};
+        case Justification::Right:
+            return {spare, 0};
+        case Justification::Left:
+            break;
     }
-    const int spare = width - grid.Width();
-    const int left = justification == Justification::Left     ? 0
-                     : justification == Justification::Center ? spare / 2
-                                                              : spare;
-    SignGrid justified(width, grid.Height());
-    for (int y = 0; y < grid.Height(); ++y) {
-        for (int x = 0; x < grid.Width(); ++x) {
-            justified.SetInk(left + x, y, grid.IsInk(x, y));
-        }
-    }
-    return justified;
+    return {0, 0};
 }
 
 }  // namespace kkuuk

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "SignGrid.h"
-
 namespace kkuuk {
 
 class TextSurface;
@@ -17,7 +15,14 @@ enum class Justification { Left, Center, Right };
 // A text that fits comes back whole.
 std::vector<std::string> WrapText(std::string_view text, int maxSigns, const TextSurface& measure);
 
-// Pads grid with paper to width signs, placing it left, centred or right.
-SignGrid Justify(const SignGrid& grid, int width, Justification justification);
+struct Padding {
+    int before = 0;
+    int after = 0;
+};
+
+// The paper signs around a banner of signs that place it within width: none for the left, the
+// spare room split for the centre, all of it before for the right. It is written out, never
+// kept, since width may be far wider than the banner.
+Padding JustifyPadding(int signs, int width, Justification justification);
 
 }  // namespace kkuuk

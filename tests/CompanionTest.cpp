@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionCase{"WrapSplitsAWideWordAndJustifiesRight", Ascii({"-w30", "-r", "즐즐즐"}), "",
                       0, "@companion/word-split-right.txt", ""},
         CompanionCase{"WidthZeroNeverWraps", {"-w", "0", "즐"}, "", 0, "@jeul.banner", ""},
+        CompanionCase{
+            "HugeWidthPadsNothingOnTheLeft", {"-w", "2000000000", "즐"}, "", 0, "@jeul.banner", ""},
         CompanionCase{"WidthMustBeAWholeNumber",
                       {"-w", "abc", "즐"},
                       "",
@@ -182,6 +184,14 @@ TEST(Companion, TerminalWidthIsColumnsOverTheSignWidth) {
     EXPECT_EQ(Output(Ascii({"-t", "--cell-width", "2", "즐 즐"})), wrappedAt20);
     EXPECT_EQ(Output(Ascii({"-tl", "--cell-width=1", "-w", "20", "즐 즐"})), wrappedAt20)
         << "the last of -t and -w holds";
+}
+
+TEST(Companion, RightJustificationPadsEachLineToTheWidth) {
+    std::string expected;
+    for (const std::string& line : testing::FixtureLines("jeul-ascii.banner")) {
+        expected += std::string(100000 - line.size(), '.') + line + "\n";
+    }
+    EXPECT_EQ(Output(Ascii({"-r", "-w", "100000", "즐"})), expected);
 }
 
 TEST(Companion, HelpDocumentsEveryOption) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <streambuf>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "UsageError.h"
 
 namespace {
+
+// Standard output of the runs: a wide justification may rightly write gigabytes.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
 std::vector<std::string_view> SplitAtNul(std::string_view input) {
     std::vector<std::string_view> parts;
@@ -68,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> parts =
         SplitAtNul(std::string_view(reinterpret_cast<const char*>(data), size));
     std::istringstream in;
-    std::ostringstream out;
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
     std::ostringstream err;
     const int status = kkuuk::RunCompanion(parts, in, out, err);
     FUZZ_CHECK(status == kkuuk::kExitSuccess || status == kkuuk::kExitUnusableInput ||
