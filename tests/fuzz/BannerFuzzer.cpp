@@ -7,13 +7,8 @@
 #include "BuildBanner.h"
 #include "FuzzCheck.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("FONTCONFIG_FILE", KKUUK_FUZZ_FONTS_CONF, 1);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 4096) {
+    if (size > kMaxInputBytes) {
         return 0;
     }
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -64,13 +64,8 @@ void CheckFilters(const std::vector<std::string_view>& parts) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("FONTCONFIG_FILE", KKUUK_FUZZ_FONTS_CONF, 1);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 4096) {
+    if (size > kMaxInputBytes) {
         return 0;
     }
     const std::vector<std::string_view> parts =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,3 +12,6 @@
             std::abort();                                                                      \
         }                                                                                      \
     } while (false)
+
+// Longer inputs teach the fuzzers nothing new and only slow them down.
+inline constexpr std::size_t kMaxInputBytes = 4096;
