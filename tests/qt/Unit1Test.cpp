@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "BuildBanner.h"
 #include "ClickableLabel.h"
+#include "MemoView.h"
 #include "Unit1.h"
 
 namespace {
@@ -168,6 +169,25 @@ private slots:
         form_->Edit1->setText(QStringLiteral("a") + QChar(0xD83D));
         form_->Button1->click();
         QCOMPARE(MemoLines(*form_), BannerOf("a\uFFFD"));
+    }
+
+    void memoKeepsTheLinesAppendedBeforeAFailure() {
+        form_->Memo1->setPlainText(QStringLiteral("old"));
+        try {
+            MemoView view(form_->Memo1);
+            view.Clear();
+            view.AppendLine("■□");
+            view.AppendLine("□■");
+            throw std::runtime_error("the third line failed");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("■□\n□■"));
+        {
+            MemoView view(form_->Memo1);
+            view.AppendLine("■■");
+        }
+        // Appending without clearing adds after the last line.
+        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("■□\n□■\n■■"));
     }
 
     void widestTextConvertsAndTheWindowAnswersAfterwards() {
