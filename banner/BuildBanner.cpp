@@ -5,6 +5,7 @@
 namespace kkuuk {
 
 void BuildBanner(std::string_view text, OutputView& view, int dpi) {
+    // An empty text does not even open the font.
     if (!text.empty()) {
         BuildBanner(text, view, dpi, GlyphSource::Shared());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FontFiles.h"
+#include "TextSurface.h"
 #include "TextUnits.h"
 
 namespace kkuuk {
@@ -93,8 +94,9 @@ FontFace* GlyphSource::FallbackFaceFor(char32_t codePoint) {
             continue;
         }
         const FT_UInt index = FT_Get_Char_Index(face->get(), codePoint);
+        // A face is chosen once for all sizes, on a trial at the default one.
         Glyph probe;
-        if (index != 0 && Rasterise(*face, index, 12, probe)) {
+        if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe)) {
             return face;
         }
     }

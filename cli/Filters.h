@@ -17,7 +17,7 @@ struct Filter {
 // Every filter, in the order "-F list" shows them.
 const std::vector<Filter>& AllFilters();
 
-// The filters named in spec, a chain such as "crop:border"; throws UsageError naming an
+// The filters named in chain, such as "crop:border"; throws UsageError naming an
 // unknown one.
 std::vector<const Filter*> ParseFilterChain(std::string_view chain);
 
