@@ -25,8 +25,14 @@ public:
 
     void Clear() override {}
     void AppendLine(std::string_view line) override {
-        for (std::size_t i = 0; i < line.size(); i += kInk.size()) {
-            out_ << (line.substr(i, kInk.size()) == kInk ? options_.ink : options_.paper);
+        if (options_.ink == kInk && options_.paper == kPaper) {
+            out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+        } else {
+            translated_.clear();
+            for (std::size_t i = 0; i < line.size(); i += kInk.size()) {
+                translated_ += line.substr(i, kInk.size()) == kInk ? options_.ink : options_.paper;
+            }
+            out_.write(translated_.data(), static_cast<std::streamsize>(translated_.size()));
         }
         out_ << (options_.crlf ? "\r\n" : "\n");
     }
@@ -34,6 +40,7 @@ public:
 private:
     std::ostream& out_;
     const CompanionOptions& options_;
+    std::string translated_;
 };
 
 std::string JoinWords(const std::vector<std::string>& words) {
