@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view kProgram = "kkuuk-banner: ";
 
+std::string_view LineEnd(const CompanionOptions& options) {
+    return options.crlf ? "\r\n" : "\n";
+}
+
 // Writes each banner line as soon as it is complete, with the signs the user chose, so that
 // memory grows with one line and not with the whole banner.
 class StreamView final : public OutputView {
@@ -34,7 +38,7 @@ public:
             }
             out_.write(translated_.data(), static_cast<std::streamsize>(translated_.size()));
         }
-        out_ << (options_.crlf ? "\r\n" : "\n");
+        out_ << LineEnd(options_);
     }
 
 private:
@@ -99,7 +103,7 @@ public:
 private:
     void StartBanner() {
         if (printed_) {
-            out_ << (options_.crlf ? "\r\n" : "\n");
+            out_ << LineEnd(options_);
         }
         printed_ = true;
     }
@@ -111,7 +115,7 @@ private:
             WritePaper(padding.before);
             out_ << grid.Row(y, options_.ink, options_.paper);
             WritePaper(padding.after);
-            out_ << (options_.crlf ? "\r\n" : "\n");
+            out_ << LineEnd(options_);
         }
     }
 
