@@ -11,13 +11,14 @@ std::string FreeTypeErrorText(FT_Error error) {
         FT_Error code;
         const char* text;
     };
+    // FreeType's error header expands into a table when these macros are defined first.
+    // clang-format off
 #undef FTERRORS_H_
 #define FT_ERRORDEF(e, v, s) {v, s},
 #define FT_ERROR_START_LIST static constexpr Entry kEntries[] = {
-#define FT_ERROR_END_LIST \
-    }                     \
-    ;
+#define FT_ERROR_END_LIST };
 #include FT_ERRORS_H
+    // clang-format on
     for (const Entry& entry : kEntries) {
         if (entry.code == error) {
             return entry.text;

@@ -13,10 +13,11 @@ constexpr FT_Int32 kMonochromeHinted = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO;
 
 // Galmuri carries no hinting instructions, so FreeType hints it with its auto-hinter, whose
 // first use analyses all 20,000 glyphs of the face: most of a short conversion's time. At whole
-// multiples of Galmuri's 12-pixel em its outlines already lie on the pixels and the auto-hinter
+// multiples of Galmuri's pixel grid its outlines already lie on the pixels and the auto-hinter
 // changes none of them, so it is left out there.
 FT_Int32 MainFaceLoadFlags(int pixelsPerEm) {
-    return pixelsPerEm % 12 == 0 ? kMonochromeHinted | FT_LOAD_NO_AUTOHINT : kMonochromeHinted;
+    return pixelsPerEm % kFontPixelsAtDefaultDpi == 0 ? kMonochromeHinted | FT_LOAD_NO_AUTOHINT
+                                                      : kMonochromeHinted;
 }
 
 std::uint64_t GlyphKey(char32_t codePoint, int pixelsPerEm) {

@@ -12,7 +12,8 @@
 namespace kkuuk {
 
 int FontPixelSize(int dpi) {
-    return static_cast<int>(std::lround(12.0 * dpi / kDefaultDpi));
+    return static_cast<int>(
+        std::lround(static_cast<double>(kFontPixelsAtDefaultDpi) * dpi / kDefaultDpi));
 }
 
 TextSurface::TextSurface(int width, int height, int dpi)

@@ -10,6 +10,8 @@ class GlyphSource;
 struct Glyph;
 
 inline constexpr int kDefaultDpi = 96;
+// Galmuri11 is drawn on a grid of 12 pixels to the em, its size at the default resolution.
+inline constexpr int kFontPixelsAtDefaultDpi = 12;
 inline constexpr std::int32_t kWhite = 0x00FFFFFF;
 inline constexpr std::int32_t kBlack = 0x00000000;
 inline constexpr std::int32_t kNoPixel = -1;
