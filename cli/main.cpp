@@ -1,18 +1,28 @@
 #include <exception>
-#include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "Companion.h"
+#include "Descriptors.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+    kkuuk::HoldStandardDescriptors();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    kkuuk::DescriptorSource in(0, "standard input");
+    kkuuk::DescriptorSink out(1, "standard output");
+    kkuuk::MessageSink err;
+    int status = kkuuk::kExitUnusableInput;
     try {
-        return kkuuk::RunCompanion(arguments, std::cin, std::cout, std::cerr);
+        status = kkuuk::RunCompanion(arguments, in, out, err);
     } catch (const std::exception& error) {
-        std::cout.flush();
-        std::cerr << "kkuuk-banner: " << error.what() << '\n';
-        return kkuuk::kExitUnusableInput;
+        try {
+            out.Flush();
+            err.Write("kkuuk-banner: " + std::string(error.what()) + "\n");
+        } catch (const kkuuk::WriteError& writeError) {
+            err.Write("kkuuk-banner: " + std::string(writeError.what()) + "\n");
+        }
+        err.Flush();
     }
+    return err.Failed() && status == kkuuk::kExitSuccess ? kkuuk::kExitUnusableInput : status;
 }

@@ -163,6 +163,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "kkuuk-banner: text: no font has '\u0E01' (U+0E01); it is drawn as a box\n"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
+// Past its 3000th column a banner is all ink, however the filters turn it.
+const std::string kLong = testing::ReadFixture("companion/long-text.txt");
+const std::string kLongTwice = kLong + " " + kLong;
+const std::string kBlanks(700, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    LongBanners, CompanionTest,
+    ::testing::Values(
+        CompanionCase{"LongLineEndsInInk", Ascii({kLong}), "", 0, "@companion/long.txt", ""},
+        CompanionCase{"LongLineFromInput", Ascii({}), kLong + "\n", 0, "@companion/long.txt", ""},
+        CompanionCase{"CropKeepsTheInkRun", Ascii({"-F", "crop", kLong}), "", 0,
+                      "@companion/long-crop.txt", ""},
+        CompanionCase{"FlipPutsTheInkRunFirst", Ascii({"-F", "flip", kLong}), "", 0,
+                      "@companion/long-flip.txt", ""},
+        CompanionCase{"HalfTurn", Ascii({"-F", "180", kLong}), "", 0, "@companion/long-180.txt",
+                      ""},
+        CompanionCase{"LeftTurnsTheRunIntoRows", Ascii({"-F", "left", kLong}), "", 0,
+                      "@companion/long-left.txt", ""},
+        CompanionCase{"RowsOfInkCropAndFrame", Ascii({"-F", "right:crop:border", kLong}), "", 0,
+                      "@companion/long-right-crop-border.txt", ""},
+        CompanionCase{"BlanksCropToTheirInkRun", Ascii({"-F", "flop:crop", kBlanks}), "", 0,
+                      "@companion/long-blank-flop-crop.txt", ""},
+        CompanionCase{"WrappedLongPiecesCentreAndFrame",
+                      Ascii({"-w", "3100", "-c", "-F", "border", kLongTwice}), "", 0,
+                      "@companion/long-wrap-center-border.txt", ""}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
 // Sets COLUMNS for one test.
 class ColumnsScope {
 public:
