@@ -1,4 +1,5 @@
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,11 @@ int main(int argc, char** argv) {
     try {
         status = kkuuk::RunCompanion(arguments, in, out, err);
     } catch (const std::exception& error) {
+        const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
         try {
             out.Flush();
-            err.Write("kkuuk-banner: " + std::string(error.what()) + "\n");
+            err.Write("kkuuk-banner: " + std::string(memory ? "out of memory" : error.what()) +
+                      "\n");
         } catch (const kkuuk::WriteError& writeError) {
             err.Write("kkuuk-banner: " + std::string(writeError.what()) + "\n");
         }
