@@ -31,7 +31,8 @@ public:
     // The characters drawn as the missing-glyph box, each once, in the order they first came.
     const std::vector<char32_t>& CharactersWithoutGlyph() const { return missing_; }
 
-    // The advance width of the characters drawn so far.
+    // The advance width of the characters drawn so far. The last character appended may wait
+    // for the next piece, which can compose with it; Finish draws it.
     long long Width() const { return pen_ - 1; }
 
 private:
