@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "GlyphSource.h"
+#include "CompactBanner.h"
 #include "Terminal.h"
 #include "Utf8.h"
 #include "Wrapping.h"
@@ -32,93 +32,91 @@ BannerPrinter::BannerPrinter(const CompanionOptions& options, ByteSink& out, Byt
       out_(out),
       err_(err),
       maxSigns_(MaxSigns(options)),
-      measure_(0, 0, options.dpi),
-      drawing_(options.dpi) {}
+      writer_(options.ink, options.paper) {}
 
 void BannerPrinter::Print(std::string_view text, std::string_view where) {
-    if (Wraps()) {
-        PrintWrapped(text, where);
-    } else {
-        drawing_.Feed(text);
-        PrintDrawing(where);
-    }
+    Feed(text);
+    PrintText(where);
 }
 
 void BannerPrinter::Feed(std::string_view piece) {
+    if (piece.empty()) {
+        return;
+    }
+    if (!drawing_) {
+        drawing_.emplace(options_.dpi);
+    }
+    started_ = true;
+    drawing_->Append(piece);
     if (Wraps()) {
-        line_ += piece;
-    } else {
-        drawing_.Feed(piece);
+        wrapped_ += piece;
     }
 }
 
 void BannerPrinter::End(long long number) {
-    const std::string where = "line " + std::to_string(number);
-    if (Wraps()) {
-        PrintWrapped(line_, where);
-        line_.clear();
-    } else {
-        PrintDrawing(where);
-    }
+    PrintText("line " + std::to_string(number));
 }
 
-void BannerPrinter::PrintDrawing(std::string_view where) {
-    LineDrawing::Result drawn = drawing_.Finish();
-    if (drawn.invalidAt) {
-        Warn(where, "invalid UTF-8 at byte offset " + std::to_string(*drawn.invalidAt));
-        failed_ = true;
+// The drawing of the whole text finds its invalid bytes and missing characters, and is the
+// banner itself unless the text must be wrapped.
+void BannerPrinter::PrintText(std::string_view where) {
+    if (!started_) {
         return;
     }
-    if (drawn.empty) {
-        return;
-    }
-    WarnOfMissingGlyphs(drawn.missing, where);
-    PrintBanner(std::move(drawn.banner));
-}
-
-void BannerPrinter::PrintWrapped(std::string_view text, std::string_view where) {
-    if (const auto offset = FirstInvalidUtf8(text)) {
+    started_ = false;
+    BannerDrawing drawing = std::move(*drawing_);
+    drawing_.reset();
+    const std::string text = std::move(wrapped_);
+    wrapped_.clear();
+    const BannerImage whole = drawing.Finish();
+    if (const auto offset = drawing.FirstInvalidUtf8()) {
         Warn(where, "invalid UTF-8 at byte offset " + std::to_string(*offset));
         failed_ = true;
         return;
     }
-    if (text.empty()) {
-        return;
-    }
-    WarnOfMissingGlyphs(CharactersWithoutGlyph(text), where);
-    for (const std::string& piece : WrapText(text, maxSigns_, measure_)) {
-        drawing_.Feed(piece);
-        PrintBanner(std::move(drawing_.Finish().banner));
-    }
-}
-
-void BannerPrinter::PrintBanner(CompactBanner banner) {
-    for (const Filter* filter : options_.filters) {
-        banner = banner.Filtered(*filter);
-    }
-    if (printed_) {
-        out_.Write(LineEnd(options_));
-    }
-    printed_ = true;
-    const int width = static_cast<int>(std::min<long long>(banner.Width(), INT_MAX));
-    const Padding padding = JustifyPadding(width, maxSigns_, options_.justification);
-    banner.WriteTo(out_, {options_.ink, options_.paper}, padding.before, padding.after,
-                   LineEnd(options_));
-}
-
-void BannerPrinter::Warn(std::string_view where, std::string_view message) {
-    err_.Write("kkuuk-banner: " + std::string(where) + ": " + std::string(message) + "\n");
-    err_.Flush();
-}
-
-void BannerPrinter::WarnOfMissingGlyphs(const std::vector<char32_t>& missing,
-                                        std::string_view where) {
-    for (const char32_t c : missing) {
+    for (const char32_t c : drawing.CharactersWithoutGlyph()) {
         std::string character;
         AppendUtf8(character, c);
         Warn(where,
              "no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
     }
+    if (!Wraps() || whole.SignCount() <= maxSigns_) {
+        PrintImage(whole);
+        return;
+    }
+    if (!measure_) {
+        measure_.emplace(0, 0, options_.dpi);
+    }
+    for (const std::string& piece : WrapText(text, maxSigns_, *measure_)) {
+        BannerDrawing pieceDrawing(options_.dpi);
+        pieceDrawing.Append(piece);
+        PrintImage(pieceDrawing.Finish());
+    }
+}
+
+void BannerPrinter::PrintImage(const BannerImage& image) {
+    if (printed_) {
+        out_.Write(LineEnd(options_));
+    }
+    printed_ = true;
+    if (options_.filters.empty()) {
+        const int width = static_cast<int>(std::min(image.SignCount(), (long long)INT_MAX));
+        const Padding padding = JustifyPadding(width, maxSigns_, options_.justification);
+        WriteImage(out_, image, writer_, {padding.before, padding.after}, LineEnd(options_));
+        return;
+    }
+    CompactBanner banner = CompactBanner::FromImage(image);
+    for (const Filter* filter : options_.filters) {
+        banner = banner.Filtered(*filter);
+    }
+    const int width = static_cast<int>(std::min(banner.Width(), (long long)INT_MAX));
+    const Padding padding = JustifyPadding(width, maxSigns_, options_.justification);
+    banner.WriteTo(out_, writer_, {padding.before, padding.after}, LineEnd(options_));
+}
+
+void BannerPrinter::Warn(std::string_view where, std::string_view message) {
+    err_.Write("kkuuk-banner: " + std::string(where) + ": " + std::string(message) + "\n");
+    err_.Flush();
 }
 
 }  // namespace kkuuk

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "BannerDrawing.h"
+#include "BannerOutput.h"
 #include "ByteStreams.h"
-#include "CompactBanner.h"
 #include "CompanionOptions.h"
-#include "LineDrawing.h"
 #include "LineSplitter.h"
+#include "SignWriter.h"
 #include "TextSurface.h"
 
 namespace kkuuk {
 
 // Prints the banners of texts as the options ask: wrapped, filtered and justified, one empty
-// line between two banners, with warnings and errors on err.
+// line between two banners, with warnings and errors on err. A text is drawn as it comes, so
+// memory does not grow with its length, except that a text to wrap is held whole.
 class BannerPrinter final : public LineHandler {
 public:
     BannerPrinter(const CompanionOptions& options, ByteSink& out, ByteSink& err);
@@ -29,19 +32,19 @@ public:
 
 private:
     bool Wraps() const { return maxSigns_ > 0; }
-    void PrintDrawing(std::string_view where);
-    void PrintWrapped(std::string_view text, std::string_view where);
-    void PrintBanner(CompactBanner banner);
+    void PrintText(std::string_view where);
+    void PrintImage(const BannerImage& image);
     void Warn(std::string_view where, std::string_view message);
-    void WarnOfMissingGlyphs(const std::vector<char32_t>& missing, std::string_view where);
 
     const CompanionOptions& options_;
     ByteSink& out_;
     ByteSink& err_;
     int maxSigns_;
-    TextSurface measure_;
-    LineDrawing drawing_;
-    std::string line_;  // a line being wrapped is held whole
+    SignWriter writer_;
+    std::optional<BannerDrawing> drawing_;
+    bool started_ = false;  // bytes of the text have come
+    std::string wrapped_;   // the text, when it may need wrapping
+    std::optional<TextSurface> measure_;
     bool printed_ = false;
     bool failed_ = false;
 };

@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <string>
 
+#include "BannerImage.h"
+#include "BannerOutput.h"
 #include "ByteStreams.h"
 
 namespace kkuuk {
 
-void WriteRepeated(ByteSink& out, std::string_view sign, long long count) {
-    constexpr long long kChunkSigns = 1024;
-    std::string chunk;
-    for (long long i = 0; i < std::min(count, kChunkSigns); ++i) {
-        chunk += sign;
+CompactBanner CompactBanner::FromImage(const BannerImage& image) {
+    constexpr long long kDrawn = kSurfaceWidth - 1;
+    const long long signs = image.SignCount();
+    // One column past the drawn ones, when the banner reaches it, stands for all the rest.
+    const int width = static_cast<int>(std::min(signs, kDrawn + 1));
+    SignGrid grid(width, kBannerRows);
+    for (int y = 0; y < kBannerRows; ++y) {
+        for (int x = 0; x < width; ++x) {
+            grid.SetInk(x, y, image.IsInk(y + 1, x + 1));
+        }
     }
-    for (long long left = count; left > 0; left -= kChunkSigns) {
-        const auto signs = static_cast<std::size_t>(std::min(left, kChunkSigns));
-        out.Write(std::string_view(chunk).substr(0, signs * sign.size()));
+    if (signs <= kDrawn) {
+        return {std::move(grid), std::nullopt};
     }
+    return {std::move(grid), Repeat{{true, width - 1}, signs - kDrawn}};
 }
 
 long long CompactBanner::Width() const {
@@ -37,26 +44,29 @@ CompactBanner CompactBanner::Filtered(const Filter& filter) const {
     return {filter.apply(grid_), moved};
 }
 
-void CompactBanner::WriteTo(ByteSink& out, const SignPair& signs, long long before, long long after,
+void CompactBanner::WriteTo(ByteSink& out, const SignWriter& signs, RowPadding padding,
                             std::string_view lineEnd) const {
+    const bool columnRepeats = repeat_ && repeat_->line.isColumn;
+    const bool rowRepeats = repeat_ && !repeat_->line.isColumn;
+    std::string row;
     const auto writeRow = [&](int y) {
-        WriteRepeated(out, signs.paper, before);
-        std::string row;
+        WriteRepeated(out, signs.Sign(false), padding.before);
+        row.clear();
         for (int x = 0; x < grid_.Width(); ++x) {
-            if (repeat_ && repeat_->line.isColumn && repeat_->line.at == x) {
+            if (columnRepeats && repeat_->line.at == x) {
                 out.Write(row);
                 row.clear();
-                WriteRepeated(out, signs.ink, repeat_->copies);
+                WriteRepeated(out, signs.Sign(true), repeat_->copies);
             } else {
-                row += grid_.IsInk(x, y) ? signs.ink : signs.paper;
+                row += signs.Sign(grid_.IsInk(x, y));
             }
         }
         out.Write(row);
-        WriteRepeated(out, signs.paper, after);
+        WriteRepeated(out, signs.Sign(false), padding.after);
         out.Write(lineEnd);
     };
     for (int y = 0; y < grid_.Height(); ++y) {
-        const bool repeated = repeat_ && !repeat_->line.isColumn && repeat_->line.at == y;
+        const bool repeated = rowRepeats && repeat_->line.at == y;
         for (long long copy = 0; copy < (repeated ? repeat_->copies : 1); ++copy) {
             writeRow(y);
         }

@@ -8,15 +8,10 @@
 
 namespace kkuuk {
 
+class BannerImage;
 class ByteSink;
-
-struct SignPair {
-    std::string_view ink;
-    std::string_view paper;
-};
-
-// Writes count copies of sign, a few kilobytes at a time.
-void WriteRepeated(ByteSink& out, std::string_view sign, long long count);
+class SignWriter;
+struct RowPadding;
 
 // A banner of any width in constant memory. From the 3000th column on every column of a banner
 // is ink, so one all-ink column of the grid stands for all of them; once a filter has turned
@@ -33,15 +28,16 @@ public:
     CompactBanner(SignGrid grid, std::optional<Repeat> repeat)
         : grid_(std::move(grid)), repeat_(repeat) {}
 
+    static CompactBanner FromImage(const BannerImage& image);
+
     // The width and height in signs of the banner drawn out.
     long long Width() const;
     long long Height() const;
 
     CompactBanner Filtered(const Filter& filter) const;
 
-    // Writes the banner row by row, each row between paper signs before and after and ended
-    // by lineEnd.
-    void WriteTo(ByteSink& out, const SignPair& signs, long long before, long long after,
+    // Writes the banner row by row, each row between its padding and ended by lineEnd.
+    void WriteTo(ByteSink& out, const SignWriter& signs, RowPadding padding,
                  std::string_view lineEnd) const;
 
     const SignGrid& Grid() const { return grid_; }

@@ -167,12 +167,12 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// A line of 384 MiB within 96 MiB of address space, with and without filters.
+// A line of 192 MiB within 32 MiB of address space, with and without filters.
 TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
     if (kSanitized) {
         GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
     }
-    constexpr std::size_t kLine = 384u << 20;
+    constexpr std::size_t kLine = 192u << 20;
     Descriptor devNull("/dev/null", O_WRONLY);
     for (const std::vector<std::string>& filters :
          {std::vector<std::string>{}, {"-F", "crop:right:border"}}) {
@@ -182,7 +182,7 @@ TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
         std::vector<std::string> arguments{"--ink", "#", "--paper", "."};
         arguments.insert(arguments.end(), filters.begin(), filters.end());
         const auto result =
-            RunCompanionProcess({arguments, pipeEnds[0], devNull.Get(), false, 96u << 20, true});
+            RunCompanionProcess({arguments, pipeEnds[0], devNull.Get(), false, 32u << 20, true});
         feeder.join();
         EXPECT_EQ(result.status, 0) << (filters.empty() ? "" : filters[1]);
         EXPECT_EQ(result.err, "");
