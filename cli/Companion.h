@@ -18,6 +18,9 @@ inline constexpr int kExitUsage = 2;
 int RunCompanion(const std::vector<std::string_view>& arguments, ByteSource& in, ByteSink& out,
                  ByteSink& err);
 
+// The whole program on descriptors 0, 1 and 2.
+int CompanionMain(int argc, char** argv);
+
 // The same on standard streams, for running in memory.
 int RunCompanion(const std::vector<std::string_view>& arguments, std::istream& in,
                  std::ostream& out, std::ostream& err);
