@@ -25,10 +25,15 @@ BannerImage BannerDrawing::Finish() {
 }
 
 void BannerDrawing::Draw(char32_t c) {
-    const Glyph& glyph = glyphs_.GlyphFor(c, pixelsPerEm_);
-    if (glyph.missing && missingSet_.insert(c).second) {
-        missing_.push_back(c);
+    // Long texts repeat their characters, an endless line often just one.
+    if (!last_ || c != lastCharacter_) {
+        last_ = &glyphs_.GlyphFor(c, pixelsPerEm_);
+        lastCharacter_ = c;
+        if (last_->missing && missingSet_.insert(c).second) {
+            missing_.push_back(c);
+        }
     }
+    const Glyph& glyph = *last_;
     if (pen_ + glyph.left < kSurfaceWidth) {
         image_.Raster().Draw(glyph, pen_, baseline_);
     }

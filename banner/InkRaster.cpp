@@ -1,6 +1,7 @@
 #include "InkRaster.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "GlyphSource.h"
 
@@ -11,8 +12,30 @@ InkRaster::InkRaster(long long left, long long top, int width, int height)
       top_(top),
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      stride_(static_cast<std::size_t>(width_) / 8 + 2),
+      stride_(static_cast<std::size_t>(width_) / 8 + 9),
       bits_(stride_ * static_cast<std::size_t>(height_), 0) {}
+
+namespace {
+
+// A glyph row of up to seven bytes is shifted into place in one 64-bit word and ORed in with
+// one load and one store; byte by byte, each byte would wait for the store of the one before.
+constexpr int kWordGlyphPitch = 7;
+
+void OrWord(std::uint8_t* target, const std::uint8_t* source, int pitch, int shift) {
+    std::uint64_t word = 0;
+    for (int i = 0; i < pitch; ++i) {
+        word |= static_cast<std::uint64_t>(source[i]) << (56 - 8 * i);
+    }
+    word >>= shift;
+    std::uint8_t bytes[8];
+    std::memcpy(bytes, target, sizeof bytes);
+    for (int i = 0; i < 8; ++i) {
+        bytes[i] |= static_cast<std::uint8_t>(word >> (56 - 8 * i));
+    }
+    std::memcpy(target, bytes, sizeof bytes);
+}
+
+}  // namespace
 
 void InkRaster::SetInk(int y, long long column) {
     MutableRow(y)[column >> 3] |= static_cast<std::uint8_t>(0x80 >> (column & 7));
@@ -31,14 +54,9 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
             continue;
         }
         const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(row) * pitch;
-        if (whollyInside) {
-            // The pad bits past a glyph row are paper, so whole shifted bytes can be ORed in.
-            std::uint8_t* target = MutableRow(static_cast<int>(y)) + (first >> 3);
-            const int shift = static_cast<int>(first & 7);
-            for (int i = 0; i < pitch; ++i) {
-                target[i] |= static_cast<std::uint8_t>(source[i] >> shift);
-                target[i + 1] |= static_cast<std::uint8_t>(source[i] << (8 - shift));
-            }
+        if (whollyInside && pitch <= kWordGlyphPitch) {
+            OrWord(MutableRow(static_cast<int>(y)) + (first >> 3), source, pitch,
+                   static_cast<int>(first & 7));
             continue;
         }
         for (int column = 0; column < glyph.width; ++column) {

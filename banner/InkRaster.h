@@ -46,7 +46,7 @@ private:
     long long top_;
     int width_;
     int height_;
-    std::size_t stride_;  // a spare byte a row takes the spill of a shifted glyph byte
+    std::size_t stride_;  // spare bytes at the end of a row take the spill of a shifted glyph
     std::vector<std::uint8_t> bits_;
 };
 
