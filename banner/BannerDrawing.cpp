@@ -1,5 +1,7 @@
 #include "BannerDrawing.h"
 
+#include <algorithm>
+
 #include "GlyphSource.h"
 #include "TextSurface.h"
 
@@ -21,14 +23,20 @@ void BannerDrawing::Append(std::string_view bytes) {
 BannerImage BannerDrawing::Finish() {
     reader_.Finish([this](char32_t c) { Draw(c); });
     image_.SetSignCount(Width() + 1);
+    image_.Raster().Whiten(std::min<long long>(Width() + 1, kSurfaceWidth - 1));
     return std::move(image_);
 }
 
 void BannerDrawing::Draw(char32_t c) {
-    const Glyph& glyph = glyphs_.GlyphFor(c, pixelsPerEm_);
-    if (glyph.missing && missingSet_.insert(c).second) {
-        missing_.push_back(c);
+    // Long texts repeat their characters, an endless line often just one.
+    if (!last_ || c != lastCharacter_) {
+        last_ = &glyphs_.GlyphFor(c, pixelsPerEm_);
+        lastCharacter_ = c;
+        if (last_->missing && missingSet_.insert(c).second) {
+            missing_.push_back(c);
+        }
     }
+    const Glyph& glyph = *last_;
     if (pen_ + glyph.left < kSurfaceWidth) {
         image_.Raster().Draw(glyph, pen_, baseline_);
     }

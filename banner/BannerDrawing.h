@@ -11,6 +11,7 @@
 namespace kkuuk {
 
 class GlyphSource;
+struct Glyph;
 
 // Draws a text, which may come in pieces split anywhere, straight into the rows of its banner:
 // the text is never held whole, and memory stays the same however long it grows.
@@ -42,6 +43,8 @@ private:
     int pixelsPerEm_;
     long long baseline_;
     long long pen_ = 1;
+    const Glyph* last_ = nullptr;
+    char32_t lastCharacter_ = 0;
     DrawnCharacterReader reader_;
     BannerImage image_;
     std::vector<char32_t> missing_;

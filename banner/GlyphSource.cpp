@@ -47,7 +47,7 @@ std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
 
 void PackGlyphBits(Glyph& glyph) {
     const int pitch = glyph.Pitch();
-    glyph.bits.assign(static_cast<std::size_t>(pitch) * glyph.rows, 0);
+    glyph.bits.assign(static_cast<std::size_t>(pitch) * glyph.rows + kGlyphBitsPadding, 0);
     for (int row = 0; row < glyph.rows; ++row) {
         for (int column = 0; column < glyph.width; ++column) {
             if (glyph.ink[static_cast<std::size_t>(row) * glyph.width + column]) {

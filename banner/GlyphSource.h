@@ -20,12 +20,16 @@ struct Glyph {
     int top = 0;      // from the baseline up to the bitmap's first row
     int width = 0;
     int rows = 0;
-    std::vector<std::uint8_t> ink;   // width × rows, row by row; 1 is ink
-    std::vector<std::uint8_t> bits;  // the same packed: Pitch() bytes a row, leftmost pixel high
-    bool missing = false;            // drawn as the main face's missing-glyph box
+    std::vector<std::uint8_t> ink;  // width × rows, row by row; 1 is ink
+    // The same packed: Pitch() bytes a row, leftmost pixel high, then kGlyphBitsPadding bytes.
+    std::vector<std::uint8_t> bits;
+    bool missing = false;  // drawn as the main face's missing-glyph box
 
     int Pitch() const { return (width + 7) / 8; }
 };
+
+// Spare bytes after the packed rows of a glyph, so that any row can be read as a 64-bit word.
+inline constexpr std::size_t kGlyphBitsPadding = 8;
 
 // Fills glyph.bits from glyph.ink.
 void PackGlyphBits(Glyph& glyph);

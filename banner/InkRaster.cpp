@@ -1,6 +1,9 @@
 #include "InkRaster.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
 
 #include "GlyphSource.h"
 
@@ -11,8 +14,54 @@ InkRaster::InkRaster(long long left, long long top, int width, int height)
       top_(top),
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      stride_(static_cast<std::size_t>(width_) / 8 + 2),
-      bits_(stride_ * static_cast<std::size_t>(height_), 0) {}
+      stride_(static_cast<std::size_t>(width_) / 8 + 9),
+      bits_(std::make_unique_for_overwrite<std::uint8_t[]>(stride_ *
+                                                           static_cast<std::size_t>(height_))) {}
+
+void InkRaster::WhitenMore(std::size_t bytes) {
+    // Whitening goes ahead of the ink in steps, so that a row of glyphs takes few of them.
+    constexpr std::size_t kStep = 64;
+    bytes = std::min(std::max(bytes, whiteBytes_ + kStep), stride_);
+    for (int y = 0; y < height_; ++y) {
+        std::memset(MutableRow(y) + whiteBytes_, 0, bytes - whiteBytes_);
+    }
+    whiteBytes_ = bytes;
+}
+
+void InkRaster::Whiten(long long columns) {
+    WhitenBytes(static_cast<std::size_t>(std::clamp<long long>(columns, 0, width_) + 7) / 8);
+}
+
+namespace {
+
+// A glyph row of up to seven bytes is shifted into place in one 64-bit word and ORed in with
+// one load and one store; byte by byte, each byte would wait for the store of the one before.
+constexpr int kWordGlyphPitch = 7;
+
+// Eight bytes as one word, the first byte high.
+std::uint64_t SwapToBigEndian(std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        return word;
+    }
+#if defined(_MSC_VER)
+    return _byteswap_uint64(word);
+#else
+    return __builtin_bswap64(word);
+#endif
+}
+
+// Glyph rows keep eight spare bytes after the last, so that any row can be read as a word.
+void OrWord(std::uint8_t* target, const std::uint8_t* source, int pitch, int shift) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, source, sizeof word);
+    word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, target, sizeof bytes);
+    bytes |= SwapToBigEndian(word >> shift);
+    std::memcpy(target, &bytes, sizeof bytes);
+}
+
+}  // namespace
 
 void InkRaster::SetInk(int y, long long column) {
     MutableRow(y)[column >> 3] |= static_cast<std::uint8_t>(0x80 >> (column & 7));
@@ -20,31 +69,27 @@ void InkRaster::SetInk(int y, long long column) {
 
 void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     const long long first = penX + glyph.left - left_;  // the raster column of the bitmap's first
-    if (first >= width_ || first + glyph.width <= 0) {
+    if (glyph.width <= 0 || first >= width_ || first + glyph.width <= 0) {
         return;
     }
     const bool whollyInside = first >= 0 && first + glyph.width <= width_;
     const int pitch = glyph.Pitch();
-    for (int row = 0; row < glyph.rows; ++row) {
-        const long long y = baseline - glyph.top + row - top_;
-        if (y < 0 || y >= height_) {
-            continue;
-        }
+    const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
+    const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
+    const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
+    // A shifted word reaches eight bytes on from the glyph's first.
+    WhitenBytes(static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 8 + 9);
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const int y = static_cast<int>(firstRow + row);
         const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(row) * pitch;
-        if (whollyInside) {
-            // The pad bits past a glyph row are paper, so whole shifted bytes can be ORed in.
-            std::uint8_t* target = MutableRow(static_cast<int>(y)) + (first >> 3);
-            const int shift = static_cast<int>(first & 7);
-            for (int i = 0; i < pitch; ++i) {
-                target[i] |= static_cast<std::uint8_t>(source[i] >> shift);
-                target[i + 1] |= static_cast<std::uint8_t>(source[i] << (8 - shift));
-            }
+        if (whollyInside && pitch <= kWordGlyphPitch) {
+            OrWord(MutableRow(y) + (first >> 3), source, pitch, static_cast<int>(first & 7));
             continue;
         }
         for (int column = 0; column < glyph.width; ++column) {
             const long long x = first + column;
             if (x >= 0 && x < width_ && ((source[column >> 3] >> (7 - (column & 7))) & 1)) {
-                SetInk(static_cast<int>(y), x);
+                SetInk(y, x);
             }
         }
     }
@@ -55,6 +100,7 @@ void InkRaster::Clear(long long left, long long top, long long right, long long 
     right = std::min(right - left_, static_cast<long long>(width_));
     top = std::max(top - top_, 0LL);
     bottom = std::min(bottom - top_, static_cast<long long>(height_));
+    Whiten(right);
     for (long long y = top; y < bottom; ++y) {
         std::uint8_t* bits = MutableRow(static_cast<int>(y));
         for (long long x = left; x < right; ++x) {

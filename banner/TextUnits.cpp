@@ -45,6 +45,9 @@ bool IsDefaultIgnorable(char32_t c) {
         {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
         {0xE0000, 0xE0FFF},
     };
+    if (c < kRanges[0].first) {
+        return false;
+    }
     for (const Range& range : kRanges) {
         if (c >= range.first && c <= range.last) {
             return true;
