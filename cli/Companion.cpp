@@ -22,7 +22,7 @@ std::string JoinWords(const std::vector<std::string>& words) {
 // Whatever is printed goes out before each read that may wait, so banners of lines typed one
 // by one appear as they are typed.
 void PrintInputLines(ByteSource& in, ByteSink& out, BannerPrinter& printer) {
-    constexpr std::size_t kChunk = 64 * 1024;
+    constexpr std::size_t kChunk = std::size_t{64} * 1024;
     std::string chunk(kChunk, '\0');
     LineSplitter splitter;
     while (true) {

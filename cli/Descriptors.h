@@ -37,7 +37,7 @@ public:
 private:
     void WriteOut(std::string_view bytes);
 
-    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
     int fd_;
     std::string name_;
     std::size_t used_ = 0;

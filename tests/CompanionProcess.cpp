@@ -57,6 +57,7 @@ ProcessResult RunCompanionProcess(const ProcessRun& run) {
     std::vector<std::string> words{KKUUK_COMPANION_PROGRAM};
     words.insert(words.end(), run.arguments.begin(), run.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
