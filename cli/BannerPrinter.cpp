@@ -7,7 +7,6 @@
 #include "CompactBanner.h"
 #include "Terminal.h"
 #include "Utf8.h"
-#include "Wrapping.h"
 
 namespace kkuuk {
 namespace {
@@ -32,7 +31,11 @@ BannerPrinter::BannerPrinter(const CompanionOptions& options, ByteSink& out, Byt
       out_(out),
       err_(err),
       maxSigns_(MaxSigns(options)),
-      writer_(options.ink, options.paper) {}
+      writer_(options.ink, options.paper) {
+    if (Wraps()) {
+        measure_.emplace(0, 0, options_.dpi);
+    }
+}
 
 void BannerPrinter::Print(std::string_view text, std::string_view where) {
     Feed(text);
@@ -49,7 +52,11 @@ void BannerPrinter::Feed(std::string_view piece) {
     started_ = true;
     drawing_->Append(piece);
     if (Wraps()) {
-        wrapped_ += piece;
+        if (!wrapper_) {
+            characters_.emplace();
+            wrapper_.emplace(maxSigns_, *measure_);
+        }
+        characters_->Feed(piece, [this](char32_t c) { wrapper_->Feed(c); });
     }
 }
 
@@ -66,8 +73,13 @@ void BannerPrinter::PrintText(std::string_view where) {
     started_ = false;
     BannerDrawing drawing = std::move(*drawing_);
     drawing_.reset();
-    const std::string text = std::move(wrapped_);
-    wrapped_.clear();
+    std::vector<std::string> pieces;
+    if (wrapper_) {
+        characters_->Finish([this](char32_t c) { wrapper_->Feed(c); });
+        pieces = wrapper_->Finish();
+        characters_.reset();
+        wrapper_.reset();
+    }
     const BannerImage whole = drawing.Finish();
     if (const auto offset = drawing.FirstInvalidUtf8()) {
         Warn(where, "invalid UTF-8 at byte offset " + std::to_string(*offset));
@@ -80,14 +92,11 @@ void BannerPrinter::PrintText(std::string_view where) {
         Warn(where,
              "no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
     }
-    if (!Wraps() || whole.SignCount() <= maxSigns_) {
+    if (pieces.empty()) {
         PrintImage(whole);
         return;
     }
-    if (!measure_) {
-        measure_.emplace(0, 0, options_.dpi);
-    }
-    for (const std::string& piece : WrapText(text, maxSigns_, *measure_)) {
+    for (const std::string& piece : pieces) {
         BannerDrawing pieceDrawing(options_.dpi);
         pieceDrawing.Append(piece);
         PrintImage(pieceDrawing.Finish());

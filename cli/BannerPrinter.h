@@ -11,6 +11,8 @@
 #include "LineSplitter.h"
 #include "SignWriter.h"
 #include "TextSurface.h"
+#include "TextUnits.h"
+#include "Wrapping.h"
 
 namespace kkuuk {
 
@@ -43,8 +45,10 @@ private:
     SignWriter writer_;
     std::optional<BannerDrawing> drawing_;
     bool started_ = false;  // bytes of the text have come
-    std::string wrapped_;   // the text, when it may need wrapping
     std::optional<TextSurface> measure_;
+    // When wrapping: the text's characters, and the pieces they make.
+    std::optional<DrawnCharacterReader> characters_;
+    std::optional<TextWrapper> wrapper_;
     bool printed_ = false;
     bool failed_ = false;
 };
