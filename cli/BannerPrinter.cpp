@@ -73,7 +73,7 @@ void BannerPrinter::PrintText(std::string_view where) {
     started_ = false;
     BannerDrawing drawing = std::move(*drawing_);
     drawing_.reset();
-    std::vector<std::string> pieces;
+    WrappedPieces pieces;
     if (wrapper_) {
         characters_->Finish([this](char32_t c) { wrapper_->Feed(c); });
         pieces = wrapper_->Finish();
@@ -92,13 +92,13 @@ void BannerPrinter::PrintText(std::string_view where) {
         Warn(where,
              "no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
     }
-    if (pieces.empty()) {
+    if (pieces.Count() == 0) {
         PrintImage(whole);
         return;
     }
-    for (const std::string& piece : pieces) {
+    for (std::size_t i = 0; i < pieces.Count(); ++i) {
         BannerDrawing pieceDrawing(options_.dpi);
-        pieceDrawing.Append(piece);
+        pieceDrawing.Append(pieces[i]);
         PrintImage(pieceDrawing.Finish());
     }
 }

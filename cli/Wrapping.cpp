@@ -55,7 +55,7 @@ void TextWrapper::Place(char32_t c) {
     }
     if (!inWord_) {
         inWord_ = true;
-        placing_ = current_.empty();
+        placing_ = PieceEmpty();
     }
     if (!placing_) {
         word_ += c;
@@ -72,26 +72,25 @@ void TextWrapper::Place(char32_t c) {
         }
         return;
     }
-    if (!current_.empty() && !Fits(width_ + Advance(c))) {
+    if (!PieceEmpty() && !Fits(width_ + Advance(c))) {
         Flush();
     }
     Append(c);
 }
 
 void TextWrapper::Append(char32_t c) {
-    AppendUtf8(current_, c);
+    AppendUtf8(pieces_.text_, c);
     width_ += Advance(c);
 }
 
 void TextWrapper::Flush() {
-    if (!current_.empty()) {
-        pieces_.push_back(std::move(current_));
+    if (!PieceEmpty()) {
+        pieces_.ends_.push_back(pieces_.text_.size());
     }
-    current_.clear();
     width_ = 0;
 }
 
-std::vector<std::string> TextWrapper::Finish() {
+WrappedPieces TextWrapper::Finish() {
     if (!wrapping_) {
         return {};
     }

@@ -11,6 +11,21 @@ class TextSurface;
 
 enum class Justification { Left, Center, Right };
 
+// Pieces of a text, kept end to end in one string.
+class WrappedPieces {
+public:
+    std::size_t Count() const { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_).substr(begin, ends_[i] - begin);
+    }
+
+private:
+    friend class TextWrapper;
+    std::string text_;
+    std::vector<std::size_t> ends_;
+};
+
 // Splits a text, which comes one drawn character at a time, into pieces whose banners are at
 // most maxSigns signs wide (width + 1 ≤ maxSigns), breaking between words at spaces and
 // splitting a word too wide by itself between characters. Pieces are kept as UTF-8, so the
@@ -24,7 +39,7 @@ public:
 
     // The pieces of the whole text, or none when it fits whole or holds only blanks: then it
     // makes one banner as it stands.
-    std::vector<std::string> Finish();
+    WrappedPieces Finish();
 
 private:
     long long Advance(char32_t c);
@@ -32,6 +47,9 @@ private:
     void Place(char32_t c);
     void Append(char32_t c);
     void Flush();
+    bool PieceEmpty() const {
+        return pieces_.text_.size() == (pieces_.ends_.empty() ? 0 : pieces_.ends_.back());
+    }
 
     int maxSigns_;
     const TextSurface& measure_;
@@ -39,10 +57,9 @@ private:
     bool wrapping_ = false;  // the text is known not to fit whole
     std::u32string unwrapped_;
     long long unwrappedWidth_ = 0;
-    std::vector<std::string> pieces_;
-    std::string current_;  // the piece being filled, as UTF-8
+    WrappedPieces pieces_;  // the last of its text is the piece being filled
     long long width_ = 0;
-    std::u32string word_;  // a word that may still join current_ after a space
+    std::u32string word_;  // a word that may still join the piece after a space
     long long wordWidth_ = 0;
     bool inWord_ = false;
     bool placing_ = false;  // the word's characters go straight into pieces
