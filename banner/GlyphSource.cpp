@@ -75,11 +75,10 @@ const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
         return found->second;
     }
     Glyph glyph;
-    FontFace* face = FaceFor(codePoint);
-    if (!face || !Rasterise(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph)) {
-        if (!Rasterise(main_, 0, pixelsPerEm, glyph)) {
-            throw FontError("Cannot draw the missing-glyph box of '" + main_.Path() + "'");
-        }
+    if (FontFace* face = FaceFor(codePoint)) {
+        RasteriseOrFail(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph);
+    } else {
+        RasteriseOrFail(main_, 0, pixelsPerEm, glyph);
         glyph.missing = true;
     }
     PackGlyphBits(glyph);
@@ -111,7 +110,7 @@ FontFace* GlyphSource::FallbackFaceFor(char32_t codePoint) {
         const FT_UInt index = FT_Get_Char_Index(face->get(), codePoint);
         // A face is chosen once for all sizes, on a trial at the default one.
         Glyph probe;
-        if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe)) {
+        if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe) == 0) {
             return face;
         }
     }
@@ -136,15 +135,15 @@ FontFace* GlyphSource::OpenFallback(const FallbackFace& candidate) {
     return fallbackFaces_.emplace(key, std::move(face)).first->second.get();
 }
 
-bool GlyphSource::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph) {
+FT_Error GlyphSource::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph) {
     face.SetPixelSize(pixelsPerEm);
     const FT_Int32 flags = &face == &main_ ? MainFaceLoadFlags(pixelsPerEm) : kMonochromeHinted;
-    if (FT_Load_Glyph(face.get(), glyphIndex, flags) != 0) {
-        return false;
+    if (const FT_Error error = FT_Load_Glyph(face.get(), glyphIndex, flags)) {
+        return error;
     }
     const FT_GlyphSlot slot = face.get()->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
-        return false;
+        return FT_Err_Invalid_Glyph_Format;
     }
     ++rasterised_;
     glyph.advance = std::max<int>(0, static_cast<int>((slot->advance.x + 32) >> 6));
@@ -153,7 +152,18 @@ bool GlyphSource::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
     glyph.width = static_cast<int>(slot->bitmap.width);
     glyph.rows = static_cast<int>(slot->bitmap.rows);
     glyph.ink = UnpackMonoBitmap(slot->bitmap);
-    return true;
+    return 0;
+}
+
+// A face that opened and then cannot draw one of its own glyphs is damaged: drawing on would
+// give a banner with holes, or a blank one.
+void GlyphSource::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
+                                  Glyph& glyph) {
+    if (const FT_Error error = Rasterise(face, glyphIndex, pixelsPerEm, glyph)) {
+        throw FontError("Cannot draw glyph " + std::to_string(glyphIndex) + " of font '" +
+                        face.Path() + "' at " + std::to_string(pixelsPerEm) +
+                        " px: " + FreeTypeErrorText(error));
+    }
 }
 
 std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {

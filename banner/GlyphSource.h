@@ -55,7 +55,8 @@ private:
     FontFace* FaceFor(char32_t codePoint);
     FontFace* FallbackFaceFor(char32_t codePoint);
     FontFace* OpenFallback(const FallbackFace& candidate);
-    bool Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
+    FT_Error Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
+    void RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
 
     FreeTypeLibrary library_;
     FontFace main_;
