@@ -1,6 +1,7 @@
 #include "GlyphSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "EmbeddedStrike.h"
 #include "FontError.h"
@@ -21,8 +22,8 @@ GlyphSource::GlyphSource(const std::string& mainFontPath)
       rasteriserOpened_(true),
       rasteriser_(OpenGlyphRasteriser(mainFontPath)) {}
 
-GlyphSource::GlyphSource(const std::string& mainFontPath, const GlyphStrike& strike)
-    : mainFontPath_(mainFontPath), strike_(&strike) {}
+GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike)
+    : mainFontPath_(std::move(mainFontPath)), strike_(&strike) {}
 
 GlyphSource::GlyphSource(const GlyphStrike& strike) : strike_(&strike), rasteriserOpened_(true) {}
 
