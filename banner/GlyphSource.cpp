@@ -1,6 +1,8 @@
 #include "GlyphSource.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "FontFiles.h"
 #include "TextSurface.h"
@@ -58,7 +60,8 @@ void PackGlyphBits(Glyph& glyph) {
     }
 }
 
-GlyphSource::GlyphSource(const std::string& mainFontPath) : main_(library_, mainFontPath) {
+GlyphSource::GlyphSource(const std::string& mainFontPath, FallbackFonts fallback)
+    : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
     if (!main_.IsUsableInMonochrome()) {
         throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
     }
@@ -168,9 +171,10 @@ void GlyphSource::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixels
 
 std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {
     std::vector<char32_t> missing;
+    std::unordered_set<char32_t> seen;
     GlyphSource& glyphs = GlyphSource::Shared();
     for (const char32_t c : DrawnCharacters(text)) {
-        if (!glyphs.CanRender(c) && std::find(missing.begin(), missing.end(), c) == missing.end()) {
+        if (seen.insert(c).second && !glyphs.CanRender(c)) {
             missing.push_back(c);
         }
     }

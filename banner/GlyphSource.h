@@ -38,7 +38,7 @@ void PackGlyphBits(Glyph& glyph);
 // and kept for later surfaces. Single-threaded, like the rest of the program.
 class GlyphSource {
 public:
-    explicit GlyphSource(const std::string& mainFontPath);
+    explicit GlyphSource(const std::string& mainFontPath, FallbackFonts fallback = FallbackFonts());
 
     // The process's glyph source, on Galmuri11 beside the program.
     static GlyphSource& Shared();
