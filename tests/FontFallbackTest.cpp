@@ -2,7 +2,9 @@
 
 #include "BannerDrawing.h"
 #include "BannerTesting.h"
+#include "FontError.h"
 #include "FontFiles.h"
+#include "FreeTypeGlyphs.h"
 #include "GlyphSource.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
@@ -42,7 +44,7 @@ const Fontconfig& UnloadableFontconfig() {
 }
 
 TEST(FontFallback, WithoutFontconfigDrawsTheBoxAndNamesTheCharacter) {
-    GlyphSource glyphs(MainFontPath(), FallbackFonts(&UnloadableFontconfig));
+    GlyphSource glyphs(OpenFreeTypeGlyphs(MainFontPath(), FallbackFonts(&UnloadableFontconfig)));
     BannerDrawing drawing(kDefaultDpi, glyphs);
     drawing.Append("a佈ก");
     const BannerImage image = drawing.Finish();
