@@ -4,6 +4,8 @@
 
 #include FT_TRUETYPE_TABLES_H
 
+#include "FontFileCheck.h"
+
 namespace kkuuk {
 
 std::string FreeTypeErrorText(FT_Error error) {
@@ -42,6 +44,7 @@ FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int 
         throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
     }
     face_.reset(face);
+    CheckTablesAreWhole(face, path, index);
     // The typographic metrics of the OS/2 table where the face has one: its Windows ascent
     // makes room for accents that Galmuri never draws and would push every glyph down.
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
