@@ -3,7 +3,6 @@
 // Run under QT_QPA_PLATFORM=offscreen or on a display.
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ComposingLineEdit.h"
 #include "Unit1.h"
 
 namespace {
