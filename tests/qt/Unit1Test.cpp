@@ -133,6 +133,18 @@ private slots:
         }
     }
 
+    // Memo1 spares itself OpenType shaping, which long banners make slow: its signs must look
+    // as they do shaped in full. Run also with a font configuration that has no Korean face.
+    void bannerLooksAsWhenShapedInFull() {
+        form_->Edit1->setText(QStringLiteral("즐 Kalmuth"));
+        form_->Button1->click();
+        const QImage spared = form_->Memo1->viewport()->grab().toImage();
+        QFont shaped = form_->Memo1->font();
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        form_->Memo1->setFont(shaped);
+        QCOMPARE(form_->Memo1->viewport()->grab().toImage(), spared);
+    }
+
     // Run also at twice the size on a screen the design does not fit.
     void staysWhollyOnTheScreen() {
         const QRect area = form_->screen()->availableGeometry();
