@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,11 +15,12 @@ namespace {
 
 struct HeldMessage {
     QtMsgType type;
-    const char* category;  // Qt's categories are static strings
+    QByteArray category;
     QString text;
 };
 
 struct Watching {
+    std::mutex lock;  // an input method's bus thread may log during the start too
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
 };
@@ -30,21 +31,17 @@ Watching& State() {
     return state;
 }
 
-const std::vector<HeldMessage>& Held() {
-    return State().held;
-}
-
-std::string Reason() {
+std::string Reason(const std::vector<HeldMessage>& held) {
     const QByteArray display = qgetenv("DISPLAY");
-    for (const HeldMessage& message : Held()) {
-        if (message.category && std::strcmp(message.category, "qt.qpa.xcb") == 0) {
+    for (const HeldMessage& message : held) {
+        if (message.category == "qt.qpa.xcb") {
             if (display.isEmpty()) {
                 return "cannot open a display: DISPLAY is not set";
             }
             return "cannot open the display \"" + display.toStdString() + "\"";
         }
     }
-    for (auto message = Held().rbegin(); message != Held().rend(); ++message) {
+    for (auto message = held.rbegin(); message != held.rend(); ++message) {
         if (message->type != QtDebugMsg && message->type != QtInfoMsg) {
             return "cannot open the display: " + message->text.toStdString();
         }
@@ -53,17 +50,19 @@ std::string Reason() {
 }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard locked(State().lock);
     if (type == QtFatalMsg) {
         // Qt's text here is the advice to reinstall; the window system's own reason came first.
-        const std::string line = "kkuuk: " + Reason() + "\n";
+        // Qt is half set up, so nothing more of it may run: no exit handlers either.
+        const std::string line = "kkuuk: " + Reason(State().held) + "\n";
         std::fputs(line.c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    State().held.push_back({type, context.category, text});
+    State().held.push_back({type, QByteArray(context.category), text});
 }
 
 void Replay(const HeldMessage& message) {
-    const QMessageLogger logger(nullptr, 0, nullptr, message.category);
+    const QMessageLogger logger(nullptr, 0, nullptr, message.category.constData());
     const QByteArray text = message.text.toLocal8Bit();
     switch (message.type) {
         case QtDebugMsg:
@@ -84,16 +83,21 @@ void Replay(const HeldMessage& message) {
 }  // namespace
 
 int& Watch(int& argc) {
+    const std::lock_guard locked(State().lock);
     State().previous = qInstallMessageHandler(HoldBack);
     return argc;
 }
 
 void Done() {
-    qInstallMessageHandler(State().previous);
-    for (const HeldMessage& message : Held()) {
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard locked(State().lock);
+        qInstallMessageHandler(State().previous);
+        held.swap(State().held);
+    }
+    for (const HeldMessage& message : held) {
         Replay(message);
     }
-    State().held.clear();
 }
 
 }  // namespace kkuuk::window_system_start
