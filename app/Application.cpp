@@ -53,6 +53,8 @@ Application::Application(int& argc, char** argv)
     RegisterResources();
     SubstituteKoreanFaces(RegisterBannerFont());
     setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));
+    // Wayland desktops match the window to its desktop entry, and so to its icon, by this id.
+    setDesktopFileName(QStringLiteral("test.kkuuk.kkuuk"));
 }
 
 void Application::Guard(const std::function<void()>& handler) {
