@@ -33,6 +33,7 @@ Watching& State() {
 
 std::string Reason(const std::vector<HeldMessage>& held) {
     const QByteArray display = qgetenv("DISPLAY");
+    QString lastWarning;
     for (const HeldMessage& message : held) {
         if (message.category == "qt.qpa.xcb") {
             if (display.isEmpty()) {
@@ -40,13 +41,14 @@ std::string Reason(const std::vector<HeldMessage>& held) {
             }
             return "cannot open the display \"" + display.toStdString() + "\"";
         }
-    }
-    for (auto message = held.rbegin(); message != held.rend(); ++message) {
-        if (message->type != QtDebugMsg && message->type != QtInfoMsg) {
-            return "cannot open the display: " + message->text.toStdString();
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
+            lastWarning = message.text;
         }
     }
-    return "cannot open the display";
+    if (lastWarning.isEmpty()) {
+        return "cannot open the display";
+    }
+    return "cannot open the display: " + lastWarning.toStdString();
 }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
