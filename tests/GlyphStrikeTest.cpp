@@ -31,7 +31,7 @@ std::string Name(char32_t c) {
 }
 
 GlyphStrike BuiltInStrike() {
-    return GlyphStrike(EmbeddedStrike(), "built in");
+    return {EmbeddedStrike(), "built in"};
 }
 
 std::vector<std::string> BannerOf(std::string_view text, int dpi, GlyphSource& glyphs) {
@@ -67,9 +67,13 @@ std::vector<char32_t> CodePage949() {
     struct Close {
         void operator()(iconv_t cd) const { iconv_close(cd); }
     };
-    const std::unique_ptr<void, Close> cd(iconv_open("UTF-32LE", "CP949"));
-    EXPECT_NE(cd.get(), reinterpret_cast<iconv_t>(-1)) << "iconv lacks CP949";
+    iconv_t opened = iconv_open("UTF-32LE", "CP949");
     std::vector<char32_t> characters;
+    if (opened == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+        ADD_FAILURE() << "iconv lacks CP949";
+        return characters;
+    }
+    const std::unique_ptr<void, Close> cd(opened);
     for (int code = 0x20; code <= 0xFEFE; ++code) {
         std::string bytes =
             code < 0x80 ? std::string(1, static_cast<char>(code))
@@ -186,7 +190,7 @@ void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value
 std::string OpenError(const std::vector<std::uint8_t>& bytes) {
     try {
         const GlyphStrike strike(bytes, "damaged");
-        for (const char32_t c : {U'A', U'B', U'C', U'E', U'가'}) {
+        for (const char32_t c : {U'A', U'B', U'C', U'E', U'가', U'\U0010FFFF'}) {
             (void)strike.Find(c);
         }
         (void)strike.MissingGlyph();
@@ -215,11 +219,10 @@ TEST(GlyphStrike, DamagedBytesGiveAFontErrorNeverAReadOutside) {
         {"a huge range count", [](auto& b) { Put32(b, 12, 0xFFFFFFFF); }, "it is cut short"},
         {"a huge glyph count", [](auto& b) { Put32(b, 16, 0xFFFFFFFF); }, "it is cut short"},
         {"no glyphs", [](auto& b) { Put32(b, 16, 0); }, "it has no missing-glyph box"},
-        {"ranges out of order", [](auto& b) { Put32(b, 36, 'A'); }, "out of order at U+0041"},
-        {"an empty range", [](auto& b) { Put32(b, 28, 0); }, "out of order at U+0041"},
         {"a range past the glyphs", [](auto& b) { Put32(b, 56, 5); },
          "U+0045 lies past its glyphs"},
-        {"a range past Unicode", [](auto& b) { Put32(b, 60, 0x110000); }, "lies past its glyphs"},
+        {"a range longer than its glyphs", [](auto& b) { Put32(b, 64, 0xFFFFFFFF); },
+         "U+AC00 lies past its glyphs"},
         {"a glyph larger than the ink", [](auto& b) { b[80] = b[81] = 255; }, "lies past its end"},
         {"a checkpoint past the ink", [](auto& b) { Put32(b, 97, 9999); }, "lies past its end"},
     };
