@@ -61,14 +61,15 @@ void OrAt(std::uint8_t* word, std::uint64_t bits) {
 // two aligned words of the row it spans. Aligned, the next glyph's read of a word finds this
 // one's write whole; at any other offset it would wait for the write to reach the cache. Glyph
 // rows keep eight spare bytes after the last, so that any row can be read as a word.
-void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch) {
+void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch,
+                int width) {
     std::uint64_t word = 0;
     std::memcpy(&word, source, sizeof word);
     word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
     std::uint8_t* target = row + 8 * (column >> 6);
     const int shift = static_cast<int>(column & 63);
     OrAt(target, word >> shift);
-    if (shift != 0) {
+    if (shift + width > 64) {
         OrAt(target + 8, word << (64 - shift));
     }
 }
@@ -99,7 +100,8 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
         const int y = static_cast<int>(firstRow + row);
         if (byWords) {
             OrGlyphRow(MutableRow(y), first,
-                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch);
+                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch,
+                       glyph.width);
             continue;
         }
         const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.width;
