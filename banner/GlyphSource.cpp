@@ -45,6 +45,19 @@ std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
 
 }  // namespace
 
+void PackGlyphBits(Glyph& glyph) {
+    const int pitch = glyph.Pitch();
+    glyph.bits.assign(static_cast<std::size_t>(pitch) * glyph.rows, 0);
+    for (int row = 0; row < glyph.rows; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+            if (glyph.ink[static_cast<std::size_t>(row) * glyph.width + column]) {
+                glyph.bits[static_cast<std::size_t>(row) * pitch + (column >> 3)] |=
+                    static_cast<std::uint8_t>(0x80 >> (column & 7));
+            }
+        }
+    }
+}
+
 GlyphSource::GlyphSource(const std::string& mainFontPath) : main_(library_, mainFontPath) {
     if (!main_.IsUsableInMonochrome()) {
         throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
@@ -69,6 +82,7 @@ const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
         }
         glyph.missing = true;
     }
+    PackGlyphBits(glyph);
     return glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 

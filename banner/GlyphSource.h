@@ -20,9 +20,15 @@ struct Glyph {
     int top = 0;      // from the baseline up to the bitmap's first row
     int width = 0;
     int rows = 0;
-    std::vector<std::uint8_t> ink;  // width × rows, row by row; 1 is ink
-    bool missing = false;           // drawn as the main face's missing-glyph box
+    std::vector<std::uint8_t> ink;   // width × rows, row by row; 1 is ink
+    std::vector<std::uint8_t> bits;  // the same packed: Pitch() bytes a row, leftmost pixel high
+    bool missing = false;            // drawn as the main face's missing-glyph box
+
+    int Pitch() const { return (width + 7) / 8; }
 };
+
+// Fills glyph.bits from glyph.ink.
+void PackGlyphBits(Glyph& glyph);
 
 // Galmuri11 and the faces that stand in for it, with every glyph rasterised once per process
 // and kept for later surfaces. Single-threaded, like the rest of the program.

@@ -1,7 +1,5 @@
 #include "TextUnits.h"
 
-#include "Utf8.h"
-
 namespace kkuuk {
 namespace {
 
@@ -47,6 +45,9 @@ bool IsDefaultIgnorable(char32_t c) {
         {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
         {0xE0000, 0xE0FFF},
     };
+    if (c < kRanges[0].first) {
+        return false;
+    }
     for (const Range& range : kRanges) {
         if (c >= range.first && c <= range.last) {
             return true;
@@ -55,31 +56,38 @@ bool IsDefaultIgnorable(char32_t c) {
     return false;
 }
 
+bool JamoComposer::Compose(char32_t& last, char32_t next) {
+    if (IsLeading(last) && IsVowel(next)) {
+        last = kSyllableBase +
+               ((last - kLeadingBase) * kVowelCount + (next - kVowelBase)) * kTrailingCount;
+        return true;
+    }
+    if (IsSyllableWithoutTrailing(last) && IsTrailing(next)) {
+        last += next - kTrailingBase;
+        return true;
+    }
+    return false;
+}
+
 std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints) {
     std::vector<char32_t> composed;
     composed.reserve(codePoints.size());
+    const auto keep = [&composed](char32_t c) { composed.push_back(c); };
+    JamoComposer composer;
     for (const char32_t c : codePoints) {
-        if (!composed.empty()) {
-            char32_t& last = composed.back();
-            if (IsLeading(last) && IsVowel(c)) {
-                last = kSyllableBase +
-                       ((last - kLeadingBase) * kVowelCount + (c - kVowelBase)) * kTrailingCount;
-                continue;
-            }
-            if (IsSyllableWithoutTrailing(last) && IsTrailing(c)) {
-                last += c - kTrailingBase;
-                continue;
-            }
-        }
-        composed.push_back(c);
+        composer.Feed(c, keep);
     }
+    composer.Finish(keep);
     return composed;
 }
 
 std::vector<char32_t> DrawnCharacters(std::string_view text) {
-    std::vector<char32_t> characters = ComposeHangulJamo(DecodeUtf8(text));
-    std::erase_if(characters,
-                  [](char32_t c) { return IsControlCharacter(c) || IsDefaultIgnorable(c); });
+    std::vector<char32_t> characters;
+    characters.reserve(text.size());
+    const auto keep = [&characters](char32_t c) { characters.push_back(c); };
+    DrawnCharacterReader reader;
+    reader.Feed(text, keep);
+    reader.Finish(keep);
     return characters;
 }
 

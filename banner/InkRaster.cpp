@@ -1,0 +1,84 @@
+#include "InkRaster.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "GlyphSource.h"
+
+namespace kkuuk {
+
+InkRaster::InkRaster(long long left, long long top, int width, int height)
+    : left_(left),
+      top_(top),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      stride_(static_cast<std::size_t>(width_) / 8 + 9),
+      bits_(stride_ * static_cast<std::size_t>(height_), 0) {}
+
+namespace {
+
+// A glyph row of up to seven bytes is shifted into place in one 64-bit word and ORed in with
+// one load and one store; byte by byte, each byte would wait for the store of the one before.
+constexpr int kWordGlyphPitch = 7;
+
+void OrWord(std::uint8_t* target, const std::uint8_t* source, int pitch, int shift) {
+    std::uint64_t word = 0;
+    for (int i = 0; i < pitch; ++i) {
+        word |= static_cast<std::uint64_t>(source[i]) << (56 - 8 * i);
+    }
+    word >>= shift;
+    std::uint8_t bytes[8];
+    std::memcpy(bytes, target, sizeof bytes);
+    for (int i = 0; i < 8; ++i) {
+        bytes[i] |= static_cast<std::uint8_t>(word >> (56 - 8 * i));
+    }
+    std::memcpy(target, bytes, sizeof bytes);
+}
+
+}  // namespace
+
+void InkRaster::SetInk(int y, long long column) {
+    MutableRow(y)[column >> 3] |= static_cast<std::uint8_t>(0x80 >> (column & 7));
+}
+
+void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
+    const long long first = penX + glyph.left - left_;  // the raster column of the bitmap's first
+    if (first >= width_ || first + glyph.width <= 0) {
+        return;
+    }
+    const bool whollyInside = first >= 0 && first + glyph.width <= width_;
+    const int pitch = glyph.Pitch();
+    for (int row = 0; row < glyph.rows; ++row) {
+        const long long y = baseline - glyph.top + row - top_;
+        if (y < 0 || y >= height_) {
+            continue;
+        }
+        const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(row) * pitch;
+        if (whollyInside && pitch <= kWordGlyphPitch) {
+            OrWord(MutableRow(static_cast<int>(y)) + (first >> 3), source, pitch,
+                   static_cast<int>(first & 7));
+            continue;
+        }
+        for (int column = 0; column < glyph.width; ++column) {
+            const long long x = first + column;
+            if (x >= 0 && x < width_ && ((source[column >> 3] >> (7 - (column & 7))) & 1)) {
+                SetInk(static_cast<int>(y), x);
+            }
+        }
+    }
+}
+
+void InkRaster::Clear(long long left, long long top, long long right, long long bottom) {
+    left = std::max(left - left_, 0LL);
+    right = std::min(right - left_, static_cast<long long>(width_));
+    top = std::max(top - top_, 0LL);
+    bottom = std::min(bottom - top_, static_cast<long long>(height_));
+    for (long long y = top; y < bottom; ++y) {
+        std::uint8_t* bits = MutableRow(static_cast<int>(y));
+        for (long long x = left; x < right; ++x) {
+            bits[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
+        }
+    }
+}
+
+}  // namespace kkuuk
