@@ -1,19 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-namespace kkuuk {
+#include "FontError.h"
 
-class FontError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace kkuuk {
 
 // FreeType's own words for an error code.
 std::string FreeTypeErrorText(FT_Error error);

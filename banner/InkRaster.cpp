@@ -1,6 +1,8 @@
 #include "InkRaster.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cstring>
 
 #include "GlyphSource.h"
@@ -21,18 +23,27 @@ namespace {
 // one load and one store; byte by byte, each byte would wait for the store of the one before.
 constexpr int kWordGlyphPitch = 7;
 
+// Eight bytes as one word, the first byte high.
+std::uint64_t SwapToBigEndian(std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        return word;
+    }
+#if defined(_MSC_VER)
+    return _byteswap_uint64(word);
+#else
+    return __builtin_bswap64(word);
+#endif
+}
+
+// Glyph rows keep eight spare bytes after the last, so that any row can be read as a word.
 void OrWord(std::uint8_t* target, const std::uint8_t* source, int pitch, int shift) {
     std::uint64_t word = 0;
-    for (int i = 0; i < pitch; ++i) {
-        word |= static_cast<std::uint64_t>(source[i]) << (56 - 8 * i);
-    }
-    word >>= shift;
-    std::uint8_t bytes[8];
-    std::memcpy(bytes, target, sizeof bytes);
-    for (int i = 0; i < 8; ++i) {
-        bytes[i] |= static_cast<std::uint8_t>(word >> (56 - 8 * i));
-    }
-    std::memcpy(target, bytes, sizeof bytes);
+    std::memcpy(&word, source, sizeof word);
+    word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, target, sizeof bytes);
+    bytes |= SwapToBigEndian(word >> shift);
+    std::memcpy(target, &bytes, sizeof bytes);
 }
 
 }  // namespace
@@ -43,26 +54,25 @@ void InkRaster::SetInk(int y, long long column) {
 
 void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     const long long first = penX + glyph.left - left_;  // the raster column of the bitmap's first
-    if (first >= width_ || first + glyph.width <= 0) {
+    if (glyph.width <= 0 || first >= width_ || first + glyph.width <= 0) {
         return;
     }
     const bool whollyInside = first >= 0 && first + glyph.width <= width_;
     const int pitch = glyph.Pitch();
-    for (int row = 0; row < glyph.rows; ++row) {
-        const long long y = baseline - glyph.top + row - top_;
-        if (y < 0 || y >= height_) {
-            continue;
-        }
+    const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
+    const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
+    const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const int y = static_cast<int>(firstRow + row);
         const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(row) * pitch;
         if (whollyInside && pitch <= kWordGlyphPitch) {
-            OrWord(MutableRow(static_cast<int>(y)) + (first >> 3), source, pitch,
-                   static_cast<int>(first & 7));
+            OrWord(MutableRow(y) + (first >> 3), source, pitch, static_cast<int>(first & 7));
             continue;
         }
         for (int column = 0; column < glyph.width; ++column) {
             const long long x = first + column;
             if (x >= 0 && x < width_ && ((source[column >> 3] >> (7 - (column & 7))) & 1)) {
-                SetInk(static_cast<int>(y), x);
+                SetInk(y, x);
             }
         }
     }
