@@ -122,6 +122,21 @@ class PageTest(unittest.TestCase):
         self.set_text("")
         self.assertEqual(self.chromium.convert(), (1, first))
 
+    def test_converts_offline_once_loaded(self):
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "if (document.readyState === 'complete') done(); else onload = () => done();")
+        self.chromium.cdp("Network.enable")
+        self.chromium.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+                          downloadThroughput=-1, uploadThroughput=-1)
+        try:
+            (gaga,) = native.banners(["가가"])
+            self.set_text("가가")
+            self.assertEqual(self.chromium.convert(), (1, gaga))
+        finally:
+            self.chromium.cdp("Network.emulateNetworkConditions", offline=False, latency=0,
+                              downloadThroughput=-1, uploadThroughput=-1)
+
     def test_memo_is_editable(self):
         self.chromium.convert()
         memo = self.element("Memo1")
