@@ -31,6 +31,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     RegisterResources();
     SubstituteKoreanFaces();
     setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));
+    // Wayland desktops match the window to its desktop entry, and so to its icon, by this id.
+    setDesktopFileName(QStringLiteral("test.kkuuk.kkuuk"));
 }
 
 void Application::Guard(const std::function<void()>& handler) {

@@ -253,7 +253,7 @@ private slots:
         qunsetenv("BROWSER");
         QCOMPARE(watcher.title, QCoreApplication::applicationName());
         QVERIFY2(watcher.text.contains(
-                     QStringLiteral("/nonexistent/browser: No such file or directory")),
+                     QStringLiteral("/nonexistent/browser: execv: No such file or directory")),
                  qPrintable(watcher.text));
         QCOMPARE(form_->Edit1->text(), QStringLiteral("꾸욱"));
         QCOMPARE(form_->Memo1->toPlainText(), banner);
