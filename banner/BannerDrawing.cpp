@@ -1,5 +1,7 @@
 #include "BannerDrawing.h"
 
+#include <algorithm>
+
 #include "GlyphSource.h"
 #include "TextSurface.h"
 
@@ -21,6 +23,7 @@ void BannerDrawing::Append(std::string_view bytes) {
 BannerImage BannerDrawing::Finish() {
     reader_.Finish([this](char32_t c) { Draw(c); });
     image_.SetSignCount(Width() + 1);
+    image_.Raster().Whiten(std::min<long long>(Width() + 1, kSurfaceWidth - 1));
     return std::move(image_);
 }
 

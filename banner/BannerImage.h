@@ -28,7 +28,7 @@ public:
         return column >= kSurfaceWidth || raster_.IsInk(column, row);
     }
 
-    // Appends the signs of columns first … first + count - 1 of row.
+    // Appends the signs of columns first … first + count - 1 of row, as far as the banner goes.
     void AppendRow(std::string& out, int row, const SignWriter& writer, long long first,
                    long long count) const;
     void AppendRow(std::string& out, int row, const SignWriter& writer) const {

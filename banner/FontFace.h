@@ -47,6 +47,8 @@ private:
     std::unique_ptr<FT_FaceRec_, Done> face_;
     std::string path_;
     int pixelSize_ = 0;
+    int ascender_ = 0;  // font units
+    int descender_ = 0;
 };
 
 }  // namespace kkuuk

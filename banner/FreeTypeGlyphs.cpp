@@ -57,7 +57,8 @@ private:
     FontFace* FaceFor(char32_t codePoint);
     FontFace* FallbackFaceFor(char32_t codePoint);
     FontFace* OpenFallback(const FallbackFace& candidate);
-    bool Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
+    FT_Error Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
+    void RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
 
     FreeTypeLibrary library_;
     FontFace main_;
@@ -74,20 +75,19 @@ FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath) : main_(library_
 }
 
 Glyph FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
-    Glyph glyph;
     FontFace* face = FaceFor(codePoint);
-    if (!face || !Rasterise(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph)) {
+    if (!face) {
         return RenderMissing(pixelsPerEm);
     }
+    Glyph glyph;
+    RasteriseOrFail(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph);
     PackGlyphBits(glyph);
     return glyph;
 }
 
 Glyph FreeTypeGlyphs::RenderMissing(int pixelsPerEm) {
     Glyph glyph;
-    if (!Rasterise(main_, 0, pixelsPerEm, glyph)) {
-        throw FontError("Cannot draw the missing-glyph box of '" + main_.Path() + "'");
-    }
+    RasteriseOrFail(main_, 0, pixelsPerEm, glyph);
     glyph.missing = true;
     PackGlyphBits(glyph);
     return glyph;
@@ -114,7 +114,7 @@ FontFace* FreeTypeGlyphs::FallbackFaceFor(char32_t codePoint) {
         const FT_UInt index = FT_Get_Char_Index(face->get(), codePoint);
         // A face is chosen once for all sizes, on a trial at the default one.
         Glyph probe;
-        if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe)) {
+        if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe) == 0) {
             return face;
         }
     }
@@ -139,15 +139,16 @@ FontFace* FreeTypeGlyphs::OpenFallback(const FallbackFace& candidate) {
     return fallbackFaces_.emplace(key, std::move(face)).first->second.get();
 }
 
-bool FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph) {
+FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
+                                   Glyph& glyph) {
     face.SetPixelSize(pixelsPerEm);
     const FT_Int32 flags = &face == &main_ ? MainFaceLoadFlags(pixelsPerEm) : kMonochromeHinted;
-    if (FT_Load_Glyph(face.get(), glyphIndex, flags) != 0) {
-        return false;
+    if (const FT_Error error = FT_Load_Glyph(face.get(), glyphIndex, flags)) {
+        return error;
     }
     const FT_GlyphSlot slot = face.get()->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
-        return false;
+        return FT_Err_Invalid_Glyph_Format;
     }
     ++rasterised_;
     glyph.advance = std::max<int>(0, static_cast<int>((slot->advance.x + 32) >> 6));
@@ -156,7 +157,18 @@ bool FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPer
     glyph.width = static_cast<int>(slot->bitmap.width);
     glyph.rows = static_cast<int>(slot->bitmap.rows);
     glyph.ink = UnpackMonoBitmap(slot->bitmap);
-    return true;
+    return 0;
+}
+
+// A face that opened and then cannot draw one of its own glyphs is damaged: drawing on would
+// give a banner with holes, or a blank one.
+void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
+                                     Glyph& glyph) {
+    if (const FT_Error error = Rasterise(face, glyphIndex, pixelsPerEm, glyph)) {
+        throw FontError("Cannot draw glyph " + std::to_string(glyphIndex) + " of font '" +
+                        face.Path() + "' at " + std::to_string(pixelsPerEm) +
+                        " px: " + FreeTypeErrorText(error));
+    }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ public:
     virtual ~GlyphRasteriser() = default;
 
     // codePoint's glyph from the first face that can draw it, else the main face's
-    // missing-glyph box, marked missing. Throws FontError when not even that can be drawn.
+    // missing-glyph box, marked missing. Throws FontError when a
+    // face cannot draw a glyph it has.
     virtual Glyph Render(char32_t codePoint, int pixelsPerEm) = 0;
     virtual Glyph RenderMissing(int pixelsPerEm) = 0;
     virtual bool CanRender(char32_t codePoint) = 0;

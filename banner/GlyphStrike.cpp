@@ -15,11 +15,11 @@ std::uint32_t U8(std::span<const std::uint8_t> bytes, std::size_t at) {
 std::uint32_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return bytes[at] | (static_cast<std::uint32_t>(bytes[at + 1]) << 8);
 }
-int I16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::int16_t>(U16(bytes, at));
-}
 std::uint32_t U32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return U16(bytes, at) | (U16(bytes, at + 2) << 16);
+}
+int I16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::int16_t>(U16(bytes, at));
 }
 int I8(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::int8_t>(bytes[at]);
@@ -67,22 +67,6 @@ GlyphStrike::GlyphStrike(std::span<const std::uint8_t> bytes, std::string name)
     checkpointsAt_ = static_cast<std::size_t>(checkpointsAt);
     bitsAt_ = static_cast<std::size_t>(bitsAt);
     bitCount_ = bitBytes * 8;
-    CheckRanges();
-}
-
-void GlyphStrike::CheckRanges() const {
-    std::uint64_t next = 0;
-    for (std::uint32_t i = 0; i < rangeCount_; ++i) {
-        const Range range = RangeAt(i);
-        if (range.count == 0 || range.first < next) {
-            Fail("its ranges are out of order at " + CodePointName(range.first));
-        }
-        next = std::uint64_t{range.first} + range.count;
-        if (next > 0x110000 || (range.glyph != strike::kMissingGlyph &&
-                                std::uint64_t{range.glyph} + range.count > glyphCount_)) {
-            Fail("its range at " + CodePointName(range.first) + " lies past its glyphs");
-        }
-    }
 }
 
 GlyphStrike::Range GlyphStrike::RangeAt(std::uint32_t index) const {
@@ -112,6 +96,11 @@ std::optional<Glyph> GlyphStrike::Find(char32_t codePoint) const {
     }
     if (range.glyph == strike::kMissingGlyph) {
         return MissingGlyph();
+    }
+    // Ranges are checked as they are used, so that opening a strike reads none of them. Ranges
+    // out of order can only give the wrong glyph, never a read outside the strike.
+    if (std::uint64_t{range.glyph} + offset >= glyphCount_) {
+        Fail("its range at " + CodePointName(range.first) + " lies past its glyphs");
     }
     return GlyphAt(range.glyph + offset, false);
 }

@@ -10,8 +10,8 @@
 namespace kkuuk {
 
 // The glyphs of a strike (StrikeFormat.h), read where they lie. The bytes are treated as
-// hostile: opening checks the tables against each other and every lookup checks what it reads,
-// so a damaged strike gives a FontError, never a read outside it.
+// hostile: opening checks the sizes of the tables and every lookup checks what it reads, so a
+// damaged strike gives a FontError, never a read outside it.
 class GlyphStrike {
 public:
     // bytes must outlive the strike; name says in messages which strike it is.
@@ -35,7 +35,6 @@ private:
     Range RangeAt(std::uint32_t index) const;
     Glyph GlyphAt(std::uint32_t index, bool missing) const;
     std::uint64_t InkOffset(std::uint32_t index) const;
-    void CheckRanges() const;
     [[noreturn]] void Fail(const std::string& reason) const;
 
     std::span<const std::uint8_t> bytes_;

@@ -15,7 +15,22 @@ InkRaster::InkRaster(long long left, long long top, int width, int height)
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       stride_(static_cast<std::size_t>(width_) / 8 + 9),
-      bits_(stride_ * static_cast<std::size_t>(height_), 0) {}
+      bits_(std::make_unique_for_overwrite<std::uint8_t[]>(stride_ *
+                                                           static_cast<std::size_t>(height_))) {}
+
+void InkRaster::WhitenMore(std::size_t bytes) {
+    // Whitening goes ahead of the ink in steps, so that a row of glyphs takes few of them.
+    constexpr std::size_t kStep = 64;
+    bytes = std::min(std::max(bytes, whiteBytes_ + kStep), stride_);
+    for (int y = 0; y < height_; ++y) {
+        std::memset(MutableRow(y) + whiteBytes_, 0, bytes - whiteBytes_);
+    }
+    whiteBytes_ = bytes;
+}
+
+void InkRaster::Whiten(long long columns) {
+    WhitenBytes(static_cast<std::size_t>(std::clamp<long long>(columns, 0, width_) + 7) / 8);
+}
 
 namespace {
 
@@ -62,6 +77,8 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
     const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
     const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
+    // A shifted word reaches eight bytes on from the glyph's first.
+    WhitenBytes(static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 8 + 9);
     for (int row = rowBegin; row < rowEnd; ++row) {
         const int y = static_cast<int>(firstRow + row);
         const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(row) * pitch;
@@ -83,6 +100,7 @@ void InkRaster::Clear(long long left, long long top, long long right, long long 
     right = std::min(right - left_, static_cast<long long>(width_));
     top = std::max(top - top_, 0LL);
     bottom = std::min(bottom - top_, static_cast<long long>(height_));
+    Whiten(right);
     for (long long y = top; y < bottom; ++y) {
         std::uint8_t* bits = MutableRow(static_cast<int>(y));
         for (long long x = left; x < right; ++x) {

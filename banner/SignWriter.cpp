@@ -6,7 +6,13 @@
 namespace kkuuk {
 
 SignWriter::SignWriter(std::string_view ink, std::string_view paper)
-    : ink_(ink), paper_(paper), uniform_(ink.size() == paper.size()) {
+    : ink_(ink),
+      paper_(paper),
+      uniform_(ink.size() == paper.size()),
+      tabled_(std::max(ink.size(), paper.size()) <= kLongestTabledSign) {
+    if (!tabled_) {
+        return;
+    }
     for (int byte = 0; byte < 256; ++byte) {
         offset_[static_cast<std::size_t>(byte)] = static_cast<std::uint32_t>(table_.size());
         for (int bit = 7; bit >= 0; --bit) {
@@ -16,52 +22,72 @@ SignWriter::SignWriter(std::string_view ink, std::string_view paper)
     offset_[256] = static_cast<std::uint32_t>(table_.size());
 }
 
-void SignWriter::AppendByte(std::string& out, std::uint8_t byte, int signs) const {
-    if (uniform_) {
-        out.append(table_, offset_[byte], static_cast<std::size_t>(signs) * ink_.size());
-        return;
-    }
-    for (int bit = 7; bit > 7 - signs; --bit) {
-        out += Sign(((byte >> bit) & 1) != 0);
-    }
-}
-
-// A fixed entry size lets the copies compile to a few moves.
-template <std::size_t kEntry>
-void SignWriter::AppendUniformBytes(std::string& out, const std::uint8_t* bytes,
-                                    std::size_t count) const {
+// With signs of one length the output's size is known at once, and a fixed entry size lets
+// each copy compile to a few moves.
+template <std::size_t kSign>
+void SignWriter::AppendUniform(std::string& out, const std::uint8_t* bits, int skip,
+                               long long count) const {
+    constexpr std::size_t kEntry = 8 * kSign;
+    const std::size_t sign = kSign != 0 ? kSign : ink_.size();
+    const std::size_t entry = 8 * sign;
     const std::size_t start = out.size();
-    out.resize(start + count * kEntry);
+    out.resize(start + static_cast<std::size_t>(count) * sign);
     char* target = out.data() + start;
     const char* table = table_.data();
-    for (std::size_t i = 0; i < count; ++i, target += kEntry) {
-        std::memcpy(target, table + bytes[i] * kEntry, kEntry);
+    if (skip != 0) {
+        const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
+        std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
+        target += signs * sign;
+        count -= static_cast<long long>(signs);
+        ++bits;
+    }
+    const auto whole = static_cast<std::size_t>(count >> 3);
+    for (std::size_t i = 0; i < whole; ++i, target += entry) {
+        if constexpr (kSign != 0) {
+            std::memcpy(target, table + bits[i] * kEntry, kEntry);
+        } else {
+            std::memcpy(target, table + bits[i] * entry, entry);
+        }
+    }
+    if (const auto rest = static_cast<std::size_t>(count & 7); rest != 0) {
+        std::memcpy(target, table + bits[whole] * entry, rest * sign);
     }
 }
 
 void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long long first,
                             long long count) const {
-    bits += first >> 3;
-    // A start inside a byte takes the signs up to the next whole byte one at a time.
-    if (const int skip = static_cast<int>(first & 7); skip != 0 && count > 0) {
-        const int signs = static_cast<int>(std::min<long long>(count, 8 - skip));
-        AppendByte(out, static_cast<std::uint8_t>(*bits << skip), signs);
-        count -= signs;
-        ++bits;
+    if (count <= 0) {
+        return;
     }
-    const auto whole = static_cast<std::size_t>(count >> 3);
-    if (uniform_ && ink_.size() == 3) {
-        AppendUniformBytes<24>(out, bits, whole);
-    } else if (uniform_ && ink_.size() == 1) {
-        AppendUniformBytes<8>(out, bits, whole);
-    } else {
-        out.reserve(out.size() + whole * 8 * std::max(ink_.size(), paper_.size()));
-        for (std::size_t i = 0; i < whole; ++i) {
-            out.append(table_, offset_[bits[i]], offset_[bits[i] + 1U] - offset_[bits[i]]);
+    bits += first >> 3;
+    const int skip = static_cast<int>(first & 7);
+    if (uniform_ && tabled_) {
+        switch (ink_.size()) {
+            case 3:
+                return AppendUniform<3>(out, bits, skip, count);
+            case 1:
+                return AppendUniform<1>(out, bits, skip, count);
+            default:
+                return AppendUniform<0>(out, bits, skip, count);
         }
     }
-    if (const int rest = static_cast<int>(count & 7); rest != 0) {
-        AppendByte(out, bits[whole], rest);
+    AppendMixed(out, bits, skip, count);
+}
+
+void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int skip,
+                             long long count) const {
+    const auto one = [&](long long i) { out += Sign(((bits[i >> 3] >> (7 - (i & 7))) & 1) != 0); };
+    long long i = skip;
+    const long long end = skip + count;
+    for (; i < end && (!tabled_ || (i & 7) != 0); ++i) {
+        one(i);
+    }
+    for (; i + 8 <= end; i += 8) {
+        const std::uint8_t byte = bits[i >> 3];
+        out.append(table_.data() + offset_[byte], offset_[byte + 1U] - offset_[byte]);
+    }
+    for (; i < end; ++i) {
+        one(i);
     }
 }
 

@@ -23,14 +23,16 @@ public:
     std::string_view Sign(bool ink) const { return ink ? ink_ : paper_; }
 
 private:
-    void AppendByte(std::string& out, std::uint8_t byte, int signs) const;
-    template <std::size_t kEntry>
-    void AppendUniformBytes(std::string& out, const std::uint8_t* bytes, std::size_t count) const;
+    void AppendMixed(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
+    template <std::size_t kSign>
+    void AppendUniform(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
 
     std::string ink_;
     std::string paper_;
-    // With signs of equal length each entry takes 8 × that length; otherwise offsets tell.
+    // The signs of the eight pixels of each byte value, unless a sign is too long to be worth it.
+    static constexpr std::size_t kLongestTabledSign = 64;
     bool uniform_;
+    bool tabled_;
     std::string table_;
     std::array<std::uint32_t, 257> offset_{};
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace kkuuk::strike {
 
@@ -22,7 +22,7 @@ namespace kkuuk::strike {
 //                up the sizes of a few glyphs at most and opening a strike reads nothing.
 //   bits         the glyphs' ink, one bit a pixel, 1 for ink, leftmost pixel in the high bit,
 //                rows and glyphs following each other without padding.
-inline constexpr std::string_view kMagic = "KKST";
+inline constexpr std::array<char, 4> kMagic = {'K', 'K', 'S', 'T'};
 inline constexpr std::uint16_t kVersion = 1;
 inline constexpr std::size_t kHeaderSize = 24;
 inline constexpr std::size_t kRangeSize = 12;

@@ -186,7 +186,7 @@ void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value
 std::string OpenError(const std::vector<std::uint8_t>& bytes) {
     try {
         const GlyphStrike strike(bytes, "damaged");
-        for (const char32_t c : {U'A', U'B', U'C', U'E', U'가'}) {
+        for (const char32_t c : {U'A', U'B', U'C', U'E', U'가', U'\U0010FFFF'}) {
             (void)strike.Find(c);
         }
         (void)strike.MissingGlyph();
@@ -215,11 +215,10 @@ TEST(GlyphStrike, DamagedBytesGiveAFontErrorNeverAReadOutside) {
         {"a huge range count", [](auto& b) { Put32(b, 12, 0xFFFFFFFF); }, "it is cut short"},
         {"a huge glyph count", [](auto& b) { Put32(b, 16, 0xFFFFFFFF); }, "it is cut short"},
         {"no glyphs", [](auto& b) { Put32(b, 16, 0); }, "it has no missing-glyph box"},
-        {"ranges out of order", [](auto& b) { Put32(b, 36, 'A'); }, "out of order at U+0041"},
-        {"an empty range", [](auto& b) { Put32(b, 28, 0); }, "out of order at U+0041"},
         {"a range past the glyphs", [](auto& b) { Put32(b, 56, 5); },
          "U+0045 lies past its glyphs"},
-        {"a range past Unicode", [](auto& b) { Put32(b, 60, 0x110000); }, "lies past its glyphs"},
+        {"a range longer than its glyphs", [](auto& b) { Put32(b, 64, 0xFFFFFFFF); },
+         "U+AC00 lies past its glyphs"},
         {"a glyph larger than the ink", [](auto& b) { b[80] = b[81] = 255; }, "lies past its end"},
         {"a checkpoint past the ink", [](auto& b) { Put32(b, 97, 9999); }, "lies past its end"},
     };

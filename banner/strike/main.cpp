@@ -116,7 +116,9 @@ void WriteFile(const std::string& path, std::string_view content) {
 
 int Run(const Options& options) {
     if (!options.fontsConf.empty()) {
-        setenv("FONTCONFIG_FILE", options.fontsConf.c_str(), 1);
+        // Fontconfig looks for a relative name in its own folder, not in the current one.
+        const std::string path = std::filesystem::absolute(options.fontsConf).string();
+        setenv("FONTCONFIG_FILE", path.c_str(), 1);
     }
     const std::string font = options.font.empty() ? MainFontPath() : options.font;
     std::set<char32_t> characters = FontRepertoire(font);
