@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "Fontconfig.h"
+
 namespace kkuuk {
 
 struct FallbackFace {
@@ -15,24 +17,34 @@ struct FallbackFace {
 
 // The installed faces that can stand in for a character the main face lacks, found through
 // fontconfig. Fontconfig starts on the first question only, since its first start can take
-// half a second on a cold cache and most texts never need it.
+// half a second on a cold cache and most texts never need it. Without a working fontconfig
+// there are no faces to fall back to, and what the main face lacks is drawn as its box.
 class FallbackFonts {
 public:
+    using Loader = const Fontconfig& (*)();
+
+    explicit FallbackFonts(Loader loader = &Fontconfig::Get) : loader_(loader) {}
+
     // Scalable, non-colour faces whose charset holds codePoint, Baekmuk Gulim first.
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
-    bool IsStarted() const { return config_ != nullptr; }
+    bool IsStarted() const { return started_; }
 
 private:
     void Start();
 
     struct ConfigDone {
-        void operator()(FcConfig* config) const;
+        const Fontconfig* fc;
+        void operator()(FcConfig* config) const { fc->ConfigDestroy(config); }
     };
     struct FontSetDone {
-        void operator()(FcFontSet* set) const;
+        const Fontconfig* fc;
+        void operator()(FcFontSet* set) const { fc->FontSetDestroy(set); }
     };
-    std::unique_ptr<FcConfig, ConfigDone> config_;
-    std::unique_ptr<FcFontSet, FontSetDone> candidates_;
+    Loader loader_;
+    bool started_ = false;
+    const Fontconfig* fc_ = nullptr;
+    std::unique_ptr<FcConfig, ConfigDone> config_{nullptr, {nullptr}};
+    std::unique_ptr<FcFontSet, FontSetDone> candidates_{nullptr, {nullptr}};
 };
 
 }  // namespace kkuuk

@@ -5,6 +5,7 @@
 
 #include "FallbackFonts.h"
 #include "FontFace.h"
+#include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
 #include "TextSurface.h"
 
@@ -43,7 +44,7 @@ std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
 
 class FreeTypeGlyphs final : public GlyphRasteriser {
 public:
-    explicit FreeTypeGlyphs(const std::string& mainFontPath);
+    FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback);
 
     Glyph Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
@@ -68,7 +69,8 @@ private:
     std::size_t rasterised_ = 0;
 };
 
-FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath) : main_(library_, mainFontPath) {
+FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback)
+    : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
     if (!main_.IsUsableInMonochrome()) {
         throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
     }
@@ -173,8 +175,13 @@ void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pix
 
 }  // namespace
 
+std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontPath,
+                                                    FallbackFonts fallback) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
+}
+
 std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath);
+    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts());
 }
 
 }  // namespace kkuuk

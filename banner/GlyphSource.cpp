@@ -1,6 +1,8 @@
 #include "GlyphSource.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "EmbeddedStrike.h"
 #include "FontError.h"
@@ -25,6 +27,9 @@ GlyphSource::GlyphSource(const std::string& mainFontPath, const GlyphStrike& str
     : mainFontPath_(mainFontPath), strike_(&strike) {}
 
 GlyphSource::GlyphSource(const GlyphStrike& strike) : strike_(&strike), rasteriserOpened_(true) {}
+
+GlyphSource::GlyphSource(std::unique_ptr<GlyphRasteriser> rasteriser)
+    : rasteriserOpened_(true), rasteriser_(std::move(rasteriser)) {}
 
 GlyphSource& GlyphSource::Shared() {
     static const std::optional<GlyphStrike> strike =
@@ -102,9 +107,10 @@ int GlyphSource::Descender(int pixelsPerEm) {
 
 std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {
     std::vector<char32_t> missing;
+    std::unordered_set<char32_t> seen;
     GlyphSource& glyphs = GlyphSource::Shared();
     for (const char32_t c : DrawnCharacters(text)) {
-        if (!glyphs.CanRender(c) && std::find(missing.begin(), missing.end(), c) == missing.end()) {
+        if (seen.insert(c).second && !glyphs.CanRender(c)) {
             missing.push_back(c);
         }
     }

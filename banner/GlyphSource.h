@@ -24,6 +24,8 @@ public:
     GlyphSource(const std::string& mainFontPath, const GlyphStrike& strike);
     // Draws from strike alone: characters it lacks draw as its missing-glyph box.
     explicit GlyphSource(const GlyphStrike& strike);
+    // Draws with rasteriser alone.
+    explicit GlyphSource(std::unique_ptr<GlyphRasteriser> rasteriser);
 
     // The process's glyph source: the strike built into the program, then Galmuri11 beside it.
     static GlyphSource& Shared();

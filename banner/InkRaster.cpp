@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "GlyphSource.h"
+#include "Glyph.h"
 
 namespace kkuuk {
 
@@ -72,8 +72,11 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     if (glyph.width <= 0 || first >= width_ || first + glyph.width <= 0) {
         return;
     }
-    const bool whollyInside = first >= 0 && first + glyph.width <= width_;
     const int pitch = glyph.Pitch();
+    const bool packed =
+        glyph.bits.size() >= static_cast<std::size_t>(pitch) * glyph.rows + kGlyphBitsPadding;
+    const bool byWords =
+        packed && pitch <= kWordGlyphPitch && first >= 0 && first + glyph.width <= width_;
     const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
     const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
     const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
@@ -81,14 +84,16 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     WhitenBytes(static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 8 + 9);
     for (int row = rowBegin; row < rowEnd; ++row) {
         const int y = static_cast<int>(firstRow + row);
-        const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(row) * pitch;
-        if (whollyInside && pitch <= kWordGlyphPitch) {
-            OrWord(MutableRow(y) + (first >> 3), source, pitch, static_cast<int>(first & 7));
+        if (byWords) {
+            OrWord(MutableRow(y) + (first >> 3),
+                   glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch,
+                   static_cast<int>(first & 7));
             continue;
         }
+        const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.width;
         for (int column = 0; column < glyph.width; ++column) {
             const long long x = first + column;
-            if (x >= 0 && x < width_ && ((source[column >> 3] >> (7 - (column & 7))) & 1)) {
+            if (x >= 0 && x < width_ && ink[column]) {
                 SetInk(y, x);
             }
         }

@@ -10,12 +10,21 @@ namespace kkuuk {
 
 bool IsControlCharacter(char32_t codePoint);
 
-// Unicode's default-ignorable code points: zero-width spaces and joiners, direction marks,
-// variation selectors and the like, which a renderer without support draws as nothing.
-bool IsDefaultIgnorable(char32_t codePoint);
+// Unicode's default-ignorable code points, which a renderer without support draws as nothing:
+// zero-width spaces and joiners, direction marks, variation selectors, the BOM and the like.
+// Not among them are the soft hyphen and the Hangul filler, which Galmuri draws, as a hyphen
+// and as a blank as wide as a syllable.
+bool IsDrawnAsNothing(char32_t codePoint);
 
 inline bool IsDrawn(char32_t codePoint) {
-    return !IsControlCharacter(codePoint) && !IsDefaultIgnorable(codePoint);
+    return !IsControlCharacter(codePoint) && !IsDrawnAsNothing(codePoint);
+}
+
+// Galmuri has no halfwidth Hangul filler, so it draws as the Hangul filler.
+inline char32_t DrawnForm(char32_t codePoint) {
+    constexpr char32_t kHalfwidthHangulFiller = 0xFFA0;
+    constexpr char32_t kHangulFiller = 0x3164;
+    return codePoint == kHalfwidthHangulFiller ? kHangulFiller : codePoint;
 }
 
 // Composes runs of conjoining jamo (leading + vowel + optional trailing) into syllables, one
@@ -56,7 +65,7 @@ public:
     void Feed(std::string_view bytes, Sink&& sink) {
         const auto drawn = [&sink](char32_t c) {
             if (IsDrawn(c)) {
-                sink(c);
+                sink(DrawnForm(c));
             }
         };
         const auto compose = [this, &drawn](char32_t c) { composer_.Feed(c, drawn); };
@@ -67,7 +76,7 @@ public:
     void Finish(Sink&& sink) {
         const auto drawn = [&sink](char32_t c) {
             if (IsDrawn(c)) {
-                sink(c);
+                sink(DrawnForm(c));
             }
         };
         const auto compose = [this, &drawn](char32_t c) { composer_.Feed(c, drawn); };

@@ -58,7 +58,7 @@ std::set<char32_t> CodePage949Repertoire() {
     std::set<char32_t> characters;
     const auto add = [&](const std::string& bytes) {
         if (const std::optional<char32_t> c = Decode(static_cast<iconv_t>(cd.get()), bytes)) {
-            if (!IsControlCharacter(*c) && !IsDefaultIgnorable(*c)) {
+            if (IsDrawn(*c)) {
                 characters.insert(*c);
             }
         }
