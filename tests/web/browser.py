@@ -42,19 +42,17 @@ def site_dir():
 class Chromium:
     """One Chromium with a profile of its own that is thrown away afterwards."""
 
-    def __init__(self, window_size=None):
+    def __init__(self):
         self._profile = tempfile.TemporaryDirectory(prefix="kkuuk-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = find_program("KKUUK_CHROMIUM", "chromium")
         for flag in CHROMIUM_FLAGS:
             options.add_argument(flag)
-        if window_size:
-            options.add_argument(f"--window-size={window_size[0]},{window_size[1]}")
         options.add_argument(f"--user-data-dir={self._profile.name}")
         # Chromium's sandbox refuses to start as root.
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         service = Service(executable_path=find_program("KKUUK_CHROMEDRIVER", "chromedriver"))
         try:
             self.driver = webdriver.Chrome(service=service, options=options)
@@ -111,9 +109,9 @@ class Chromium:
                 urls.append(parameters["request"]["url"])
         return urls
 
-    def convert(self, click=None):
-        """Presses Button1 (or runs click) and waits until the memo is no longer busy; returns
-        how many conversions ran and the memo's lines."""
+    def convert(self):
+        """Presses Button1 and waits until the memo is no longer busy; returns how many
+        conversions ran and the memo's lines."""
         self.driver.execute_script(
             """const memo = document.getElementById("Memo1");
             const watch = { conversions: 0, settled: null };
@@ -128,10 +126,7 @@ class Chromium:
             }).observe(memo, { attributes: true, attributeFilter: ["aria-busy"],
                                attributeOldValue: true });
             window.kkuukWatch = watch;""")
-        if click:
-            click()
-        else:
-            self.driver.find_element("id", "Button1").click()
+        self.driver.find_element("id", "Button1").click()
         conversions, value = self.driver.execute_async_script(
             """const done = arguments[arguments.length - 1];
             const watch = window.kkuukWatch;
