@@ -12,7 +12,7 @@ from selenium.webdriver.support.wait import WebDriverWait
 import browser
 import native
 
-HOST = os.environ.get("KKUUK_DISTRIBUTOR_HOST", "kkuuk.test")
+HOST = os.environ.get("KKUUK_DISTRIBUTOR_HOST") or "kkuuk.test"
 
 # Left, top, width and height of each control in the window, as designed.
 GEOMETRY = {
