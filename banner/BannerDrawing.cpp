@@ -28,15 +28,16 @@ BannerImage BannerDrawing::Finish() {
 }
 
 void BannerDrawing::Draw(char32_t c) {
-    // Long texts repeat their characters, an endless line often just one.
-    if (!last_ || c != lastCharacter_) {
-        last_ = &glyphs_.GlyphFor(c, pixelsPerEm_);
-        lastCharacter_ = c;
-        if (last_->missing && missingSet_.insert(c).second) {
+    // Long texts repeat their characters: a few recent ones are kept at hand, since a look-up
+    // in the glyph source's table takes a division.
+    Recent& recent = recent_[c % recent_.size()];
+    if (!recent.glyph || recent.character != c) {
+        recent = {c, &glyphs_.GlyphFor(c, pixelsPerEm_)};
+        if (recent.glyph->missing && missingSet_.insert(c).second) {
             missing_.push_back(c);
         }
     }
-    const Glyph& glyph = *last_;
+    const Glyph& glyph = *recent.glyph;
     if (pen_ + glyph.left < kSurfaceWidth) {
         image_.Raster().Draw(glyph, pen_, baseline_);
     }

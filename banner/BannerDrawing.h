@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -43,8 +44,11 @@ private:
     int pixelsPerEm_;
     long long baseline_;
     long long pen_ = 1;
-    const Glyph* last_ = nullptr;
-    char32_t lastCharacter_ = 0;
+    struct Recent {
+        char32_t character = 0;
+        const Glyph* glyph = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
     DrawnCharacterReader reader_;
     BannerImage image_;
     std::vector<char32_t> missing_;

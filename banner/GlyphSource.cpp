@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "EmbeddedStrike.h"
 #include "FontError.h"
@@ -23,8 +24,8 @@ GlyphSource::GlyphSource(const std::string& mainFontPath)
       rasteriserOpened_(true),
       rasteriser_(OpenGlyphRasteriser(mainFontPath)) {}
 
-GlyphSource::GlyphSource(const std::string& mainFontPath, const GlyphStrike& strike)
-    : mainFontPath_(mainFontPath), strike_(&strike) {}
+GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike)
+    : mainFontPath_(std::move(mainFontPath)), strike_(&strike) {}
 
 GlyphSource::GlyphSource(const GlyphStrike& strike) : strike_(&strike), rasteriserOpened_(true) {}
 

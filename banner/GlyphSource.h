@@ -21,7 +21,7 @@ public:
     // Rasterises every glyph; opens the font at once.
     explicit GlyphSource(const std::string& mainFontPath);
     // Takes what strike holds from it and opens the font only for the rest.
-    GlyphSource(const std::string& mainFontPath, const GlyphStrike& strike);
+    GlyphSource(std::string mainFontPath, const GlyphStrike& strike);
     // Draws from strike alone: characters it lacks draw as its missing-glyph box.
     explicit GlyphSource(const GlyphStrike& strike);
     // Draws with rasteriser alone.

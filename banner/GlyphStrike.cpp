@@ -110,7 +110,7 @@ std::uint64_t GlyphStrike::InkOffset(std::uint32_t index) const {
     std::uint64_t offset = U32(bytes_, checkpointsAt_ + std::size_t{checkpoint} * 4);
     for (std::uint32_t i = checkpoint * strike::kCheckpointInterval; i < index; ++i) {
         const std::size_t at = glyphsAt_ + std::size_t{i} * strike::kGlyphSize;
-        offset += U8(bytes_, at + 3) * U8(bytes_, at + 4);
+        offset += std::uint64_t{U8(bytes_, at + 3)} * U8(bytes_, at + 4);
     }
     return offset;
 }

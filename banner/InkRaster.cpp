@@ -28,7 +28,7 @@ InkRaster::InkRaster(long long left, long long top, int width, int height)
       top_(top),
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      stride_(static_cast<std::size_t>(width_) / 8 + 9),
+      stride_(8 * (static_cast<std::size_t>(width_) / 64 + 2)),
       bits_(RasterBytes(stride_ * static_cast<std::size_t>(height_))) {}
 
 void InkRaster::WhitenMore(std::size_t bytes) {
@@ -63,15 +63,27 @@ std::uint64_t SwapToBigEndian(std::uint64_t word) {
 #endif
 }
 
-// Glyph rows keep eight spare bytes after the last, so that any row can be read as a word.
-void OrWord(std::uint8_t* target, const std::uint8_t* source, int pitch, int shift) {
+void OrAt(std::uint8_t* word, std::uint64_t bits) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, word, sizeof bytes);
+    bytes |= SwapToBigEndian(bits);
+    std::memcpy(word, &bytes, sizeof bytes);
+}
+
+// A glyph row of up to seven bytes is shifted into place as one 64-bit word and ORed into the
+// two aligned words of the row it spans. Aligned, the next glyph's read of a word finds this
+// one's write whole; at any other offset it would wait for the write to reach the cache. Glyph
+// rows keep eight spare bytes after the last, so that any row can be read as a word.
+void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch) {
     std::uint64_t word = 0;
     std::memcpy(&word, source, sizeof word);
     word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, target, sizeof bytes);
-    bytes |= SwapToBigEndian(word >> shift);
-    std::memcpy(target, &bytes, sizeof bytes);
+    std::uint8_t* target = row + 8 * (column >> 6);
+    const int shift = static_cast<int>(column & 63);
+    OrAt(target, word >> shift);
+    if (shift != 0) {
+        OrAt(target + 8, word << (64 - shift));
+    }
 }
 
 }  // namespace
@@ -93,14 +105,14 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
     const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
     const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
-    // A shifted word reaches eight bytes on from the glyph's first.
-    WhitenBytes(static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 8 + 9);
+    // A glyph row reaches into the aligned word after the one it starts in.
+    WhitenBytes(
+        8 * (static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 64 + 2));
     for (int row = rowBegin; row < rowEnd; ++row) {
         const int y = static_cast<int>(firstRow + row);
         if (byWords) {
-            OrWord(MutableRow(y) + (first >> 3),
-                   glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch,
-                   static_cast<int>(first & 7));
+            OrGlyphRow(MutableRow(y), first,
+                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch);
             continue;
         }
         const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.width;

@@ -44,11 +44,12 @@ bool IsDrawnAsNothing(char32_t c) {
         {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
         {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
     };
-    if (c < kRanges[0].first) {
-        return false;
-    }
+    // The ranges are in order: most text lies below the first or between two.
     for (const Range& range : kRanges) {
-        if (c >= range.first && c <= range.last) {
+        if (c < range.first) {
+            return false;
+        }
+        if (c <= range.last) {
             return true;
         }
     }

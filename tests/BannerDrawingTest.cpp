@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "BannerDrawing.h"
@@ -27,9 +28,13 @@ std::vector<std::string> CodePage949Characters() {
     struct Close {
         void operator()(iconv_t cd) const { iconv_close(cd); }
     };
-    const std::unique_ptr<void, Close> cd(iconv_open("UTF-8", "CP949"));
-    EXPECT_NE(cd.get(), reinterpret_cast<iconv_t>(-1)) << "iconv lacks CP949";
     std::vector<std::string> characters;
+    iconv_t opened = iconv_open("UTF-8", "CP949");
+    if (reinterpret_cast<std::intptr_t>(opened) == -1) {
+        ADD_FAILURE() << "iconv lacks CP949";
+        return characters;
+    }
+    const std::unique_ptr<void, Close> cd(opened);
     const auto convert = [&](std::string bytes) {
         char out[8];
         char* in = bytes.data();

@@ -72,6 +72,7 @@ ProgramRun RunProgram(const fs::path& program, std::vector<std::string> argument
                       const fs::path& folder) {
     arguments.insert(arguments.begin(), program.string());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

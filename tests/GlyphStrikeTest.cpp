@@ -31,7 +31,7 @@ std::string Name(char32_t c) {
 }
 
 GlyphStrike BuiltInStrike() {
-    return GlyphStrike(EmbeddedStrike(), "built in");
+    return {EmbeddedStrike(), "built in"};
 }
 
 std::vector<std::string> BannerOf(std::string_view text, int dpi, GlyphSource& glyphs) {
@@ -67,9 +67,13 @@ std::vector<char32_t> CodePage949() {
     struct Close {
         void operator()(iconv_t cd) const { iconv_close(cd); }
     };
-    const std::unique_ptr<void, Close> cd(iconv_open("UTF-32LE", "CP949"));
-    EXPECT_NE(cd.get(), reinterpret_cast<iconv_t>(-1)) << "iconv lacks CP949";
+    iconv_t opened = iconv_open("UTF-32LE", "CP949");
     std::vector<char32_t> characters;
+    if (opened == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+        ADD_FAILURE() << "iconv lacks CP949";
+        return characters;
+    }
+    const std::unique_ptr<void, Close> cd(opened);
     for (int code = 0x20; code <= 0xFEFE; ++code) {
         std::string bytes =
             code < 0x80 ? std::string(1, static_cast<char>(code))

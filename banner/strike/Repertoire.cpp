@@ -30,6 +30,10 @@ struct IconvClose {
     void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
 };
 
+bool IsIconvFailure(iconv_t cd) {
+    return cd == reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): its value
+}
+
 // The one character that bytes stand for, or nothing when they are not a whole character.
 std::optional<char32_t> Decode(iconv_t cd, const std::string& bytes) {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -51,10 +55,11 @@ std::optional<char32_t> Decode(iconv_t cd, const std::string& bytes) {
 }  // namespace
 
 std::set<char32_t> CodePage949Repertoire() {
-    const std::unique_ptr<void, IconvClose> cd(iconv_open("UTF-32LE", "CP949"));
-    if (cd.get() == reinterpret_cast<iconv_t>(-1)) {
+    iconv_t opened = iconv_open("UTF-32LE", "CP949");
+    if (IsIconvFailure(opened)) {
         throw std::runtime_error("The C library cannot convert from code page 949 (CP949)");
     }
+    const std::unique_ptr<void, IconvClose> cd(opened);
     std::set<char32_t> characters;
     const auto add = [&](const std::string& bytes) {
         if (const std::optional<char32_t> c = Decode(static_cast<iconv_t>(cd.get()), bytes)) {
