@@ -29,6 +29,7 @@ TEXTS = {
     "blanks_around": "  가 ",
     "decomposed_jamo_compose": "\u1100\u1161\u11a8",
     "invisible_format_characters": "가\u200b\u200d나",
+    "hangul_filler_and_soft_hyphen": "가\u3164나\u00ad다",
     "symbols": "■□★※㈜①",
     "no_glyph_draws_box": "가\U0001f600",
     "wider_than_surface": "꾸욱 Kkuuk 大韓 " * 40,
