@@ -4,10 +4,24 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "Glyph.h"
 
 namespace kkuuk {
+namespace {
+
+// The raster is whitened only where it is used, so it starts uninitialised; emscripten's libc++
+// lacks make_unique_for_overwrite, and there it starts zeroed.
+std::unique_ptr<std::uint8_t[]> RasterBytes(std::size_t size) {
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+    return std::make_unique_for_overwrite<std::uint8_t[]>(size);
+#else
+    return std::make_unique<std::uint8_t[]>(size);
+#endif
+}
+
+}  // namespace
 
 InkRaster::InkRaster(long long left, long long top, int width, int height)
     : left_(left),
@@ -15,8 +29,7 @@ InkRaster::InkRaster(long long left, long long top, int width, int height)
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       stride_(8 * (static_cast<std::size_t>(width_) / 64 + 2)),
-      bits_(std::make_unique_for_overwrite<std::uint8_t[]>(stride_ *
-                                                           static_cast<std::size_t>(height_))) {}
+      bits_(RasterBytes(stride_ * static_cast<std::size_t>(height_))) {}
 
 void InkRaster::WhitenMore(std::size_t bytes) {
     // Whitening goes ahead of the ink in steps, so that a row of glyphs takes few of them.
