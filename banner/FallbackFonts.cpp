@@ -34,40 +34,52 @@ bool IsMonochromeCandidate(const FcPattern* font) {
     return scalable && !colour;
 }
 
+struct ConfigDone {
+    void operator()(FcConfig* config) const { Fontconfig::Get().ConfigDestroy(config); }
+};
+
+struct FontSetDone {
+    void operator()(FcFontSet* set) const { Fontconfig::Get().FontSetDestroy(set); }
+};
+
 }  // namespace
 
-void FallbackFonts::ConfigDone::operator()(FcConfig* config) const {
-    Fontconfig::Get().ConfigDestroy(config);
-}
+struct FallbackFonts::Search {
+    std::unique_ptr<FcConfig, ConfigDone> config;
+    std::unique_ptr<FcFontSet, FontSetDone> candidates;
+};
 
-void FallbackFonts::FontSetDone::operator()(FcFontSet* set) const {
-    Fontconfig::Get().FontSetDestroy(set);
-}
+FallbackFonts::FallbackFonts() = default;
+FallbackFonts::~FallbackFonts() = default;
 
-void FallbackFonts::Start() {
+std::unique_ptr<FallbackFonts::Search> FallbackFonts::StartSearch() {
     const Fontconfig& fc = Fontconfig::Get();
-    config_.reset(fc.InitLoadConfigAndFonts());
-    if (!config_) {
+    auto search = std::make_unique<Search>();
+    search->config.reset(fc.InitLoadConfigAndFonts());
+    if (!search->config) {
         throw FontError("Cannot start fontconfig to find fonts for characters Galmuri lacks");
     }
     const Pattern pattern = PreferredFaces();
-    fc.ConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
+    fc.ConfigSubstitute(search->config.get(), pattern.get(), FcMatchPattern);
     fc.DefaultSubstitute(pattern.get());
     FcResult result = FcResultMatch;
-    candidates_.reset(fc.FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result));
+    search->candidates.reset(
+        fc.FontSort(search->config.get(), pattern.get(), FcFalse, nullptr, &result));
+    return search;
 }
 
 std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
-    if (!config_) {
-        Start();
+    if (!search_) {
+        search_ = StartSearch();
     }
     const Fontconfig& fc = Fontconfig::Get();
     std::vector<FallbackFace> faces;
-    if (!candidates_) {
+    const FcFontSet* candidates = search_->candidates.get();
+    if (!candidates) {
         return faces;
     }
-    for (int i = 0; i < candidates_->nfont; ++i) {
-        const FcPattern* font = candidates_->fonts[i];
+    for (int i = 0; i < candidates->nfont; ++i) {
+        const FcPattern* font = candidates->fonts[i];
         FcCharSet* charset = nullptr;
         FcChar8* file = nullptr;
         int index = 0;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <fontconfig/fontconfig.h>
-
 namespace kkuuk {
 
 struct FallbackFace {
@@ -13,26 +11,28 @@ struct FallbackFace {
     int index = 0;
 };
 
-// The installed faces that can stand in for a character the main face lacks, found through
-// fontconfig. Fontconfig starts on the first question only, since its first start can take
-// half a second on a cold cache and most texts never need it.
+// The installed faces that can stand in for a character the main face lacks: found through
+// fontconfig on Linux, in the Fonts folder on Windows. The search starts on the first question
+// only, since fontconfig's first start can take half a second on a cold cache and most texts
+// never need it.
 class FallbackFonts {
 public:
-    // Scalable, non-colour faces whose charset holds codePoint, Baekmuk Gulim first.
+    FallbackFonts();
+    ~FallbackFonts();
+    FallbackFonts(const FallbackFonts&) = delete;
+    FallbackFonts& operator=(const FallbackFonts&) = delete;
+
+    // Faces that may hold codePoint, Gulim or its look-alike first. Fontconfig names only
+    // scalable, non-colour faces whose charset holds it; the Fonts folder offers every face,
+    // for the caller to try.
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
-    bool IsStarted() const { return config_ != nullptr; }
+    bool IsStarted() const { return search_ != nullptr; }
 
 private:
-    void Start();
+    struct Search;
+    static std::unique_ptr<Search> StartSearch();
 
-    struct ConfigDone {
-        void operator()(FcConfig* config) const;
-    };
-    struct FontSetDone {
-        void operator()(FcFontSet* set) const;
-    };
-    std::unique_ptr<FcConfig, ConfigDone> config_;
-    std::unique_ptr<FcFontSet, FontSetDone> candidates_;
+    std::unique_ptr<Search> search_;
 };
 
 }  // namespace kkuuk
