@@ -1,7 +1,8 @@
 #include "FallbackFonts.h"
 
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <algorithm>
 #include <filesystem>

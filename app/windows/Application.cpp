@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <exception>

@@ -28,6 +28,13 @@ int Scaled(int pixels) {
     return MulDiv(pixels, ScreenDpi(), kkuuk::kDefaultDpi);
 }
 
+// Gulim, 12 pixels high at 96 dpi.
+HFONT DesignFont(bool underlined) {
+    return CreateFontW(-Scaled(12), 0, 0, 0, FW_NORMAL, FALSE, underlined, FALSE, ANSI_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"굴림");
+}
+
 std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -38,8 +45,8 @@ std::wstring WindowText(HWND window) {
 }  // namespace
 
 TForm1::TForm1() {
-    CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_FORM1), nullptr,
-                       DialogProc, reinterpret_cast<LPARAM>(this));
+    CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
+                       reinterpret_cast<LPARAM>(this));
     if (!handle_) {
         throw std::runtime_error("Cannot create the window: " +
                                  kkuuk::SystemMessage(GetLastError()));
@@ -50,6 +57,7 @@ TForm1::~TForm1() {
     if (handle_) {
         DestroyWindow(handle_);
     }
+    DeleteObject(formFont_);
     DeleteObject(labelFont_);
     DeleteObject(labelBrush_);
 }
@@ -86,11 +94,14 @@ void TForm1::Place() {
                    Scaled(control.rect.top), Scaled(control.rect.width),
                    Scaled(control.rect.height), FALSE);
     }
-    labelFont_ = CreateFontW(-Scaled(12), 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, L"굴림");
-    labelBrush_ = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
+    // The dialog manager makes its font in the default character set; the design asks for ANSI.
+    formFont_ = DesignFont(false);
+    labelFont_ = DesignFont(true);
+    for (HWND control : {Edit1, Button1, Memo1}) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
+    }
     SendMessageW(Label1, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
+    labelBrush_ = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
     const std::wstring caption = WindowText(Label1);
     const HDC dc = GetDC(Label1);
     const HGDIOBJ old = SelectObject(dc, labelFont_);
@@ -106,39 +117,39 @@ void TForm1::Place() {
 
 INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND: {
-        const int control = LOWORD(wParam);
-        const int event = HIWORD(wParam);
-        if (control == IDC_BUTTON1 && event == BN_CLICKED) {
-            kkuuk::Application::Guard([this] { Button1Click(); });
-        } else if (control == IDC_LABEL1 && event == STN_CLICKED) {
-            kkuuk::Application::Guard([this] { Label1Click(); });
+        case WM_COMMAND: {
+            const int control = LOWORD(wParam);
+            const int event = HIWORD(wParam);
+            if (control == IDC_BUTTON1 && event == BN_CLICKED) {
+                kkuuk::Application::Guard([this] { Button1Click(); });
+            } else if (control == IDC_LABEL1 && event == STN_CLICKED) {
+                kkuuk::Application::Guard([this] { Label1Click(); });
+            }
+            return TRUE;  // Enter and Escape, IDOK and IDCANCEL, close nothing
         }
-        return TRUE;  // Enter and Escape, IDOK and IDCANCEL, close nothing
-    }
-    case WM_CTLCOLORSTATIC:
-        if (reinterpret_cast<HWND>(lParam) != Label1) {
+        case WM_CTLCOLORSTATIC:
+            if (reinterpret_cast<HWND>(lParam) != Label1) {
+                return FALSE;
+            }
+            SetTextColor(reinterpret_cast<HDC>(wParam), kLinkColour);
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_3DLIGHT));
+            return reinterpret_cast<INT_PTR>(labelBrush_);
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wParam) != Label1) {
+                return FALSE;
+            }
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        case WM_CLOSE:
+            DestroyWindow(handle_);
+            PostQuitMessage(0);
+            return TRUE;
+        case WM_NCDESTROY:
+            handle_ = nullptr;
             return FALSE;
-        }
-        SetTextColor(reinterpret_cast<HDC>(wParam), kLinkColour);
-        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_3DLIGHT));
-        return reinterpret_cast<INT_PTR>(labelBrush_);
-    case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) != Label1) {
+        default:
             return FALSE;
-        }
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
-        return TRUE;
-    case WM_CLOSE:
-        DestroyWindow(handle_);
-        PostQuitMessage(0);
-        return TRUE;
-    case WM_NCDESTROY:
-        handle_ = nullptr;
-        return FALSE;
-    default:
-        return FALSE;
     }
 }
 

@@ -32,6 +32,7 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;
+    HFONT formFont_ = nullptr;
     HFONT labelFont_ = nullptr;
     HBRUSH labelBrush_ = nullptr;
 };
