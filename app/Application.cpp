@@ -1,20 +1,40 @@
 #include "Application.h"
 
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
 #include <exception>
 
+#include "FontFiles.h"
+#include "WindowSystemStart.h"
+
 namespace kkuuk {
 namespace {
 
-// The window asks for Gulim, a Windows face; these look alike and all have Hangul.
-void SubstituteKoreanFaces() {
-    QFont::insertSubstitutions(QStringLiteral("굴림"),
-                               {QStringLiteral("Baekmuk Gulim"), QStringLiteral("UnDotum"),
-                                QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR"),
-                                QStringLiteral("Noto Sans KR"), QStringLiteral("Baekmuk Dotum")});
+// The families of the font the banners are drawn in, made known to Qt; none if it cannot load.
+QStringList RegisterBannerFont() {
+    const std::string path = MainFontPath();
+    const int id = QFontDatabase::addApplicationFont(QFile::decodeName(path.c_str()));
+    if (id < 0) {
+        qWarning("kkuuk: cannot load the font %s; Korean text may show as boxes", path.c_str());
+        return {};
+    }
+    return QFontDatabase::applicationFontFamilies(id);
+}
+
+// The window asks for Gulim, a Windows face; these look alike and all have Hangul. The banner
+// font, which has every Hangul syllable and both signs, comes last, so that the window is
+// readable where no Korean face is installed.
+void SubstituteKoreanFaces(const QStringList& bannerFamilies) {
+    QFont::insertSubstitutions(
+        QStringLiteral("굴림"),
+        QStringList{QStringLiteral("Baekmuk Gulim"), QStringLiteral("UnDotum"),
+                    QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR"),
+                    QStringLiteral("Noto Sans KR"), QStringLiteral("Baekmuk Dotum")} +
+            bannerFamilies);
 }
 
 }  // namespace
@@ -27,10 +47,14 @@ static void RegisterResources() {
 
 namespace kkuuk {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(window_system_start::Watch(argc), argv) {
+    window_system_start::Done();
     RegisterResources();
-    SubstituteKoreanFaces();
+    SubstituteKoreanFaces(RegisterBannerFont());
     setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));
+    // Wayland desktops match the window to its desktop entry, and so to its icon, by this id.
+    setDesktopFileName(QStringLiteral("test.kkuuk.kkuuk"));
 }
 
 void Application::Guard(const std::function<void()>& handler) {

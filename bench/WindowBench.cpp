@@ -1,9 +1,9 @@
 // Time from a click on "꾸욱" to the banner painted in the banner box, beside the time
-// QPlainTextEdit::setPlainText and the first paint take for the same final text, in one run.
+// QPlainTextEdit::setPlainText and the first paint take for the same final text in a box like
+// Memo1, and in one whose font is shaped in full (Qt's default), in one run.
 // Run under QT_QPA_PLATFORM=offscreen or on a display.
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ComposingLineEdit.h"
 #include "Unit1.h"
 
 namespace {
@@ -41,26 +42,55 @@ double SetPlainTextToPaint(QPlainTextEdit& memo, const QString& banner) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// A window of its own: placed over Memo1 it would hide it, and Memo1 would paint nothing.
+class Reference {
+public:
+    Reference(const QPlainTextEdit& memo, const QFont& font) {
+        box_.setFont(font);
+        box_.setLineWrapMode(memo.lineWrapMode());
+        box_.setHorizontalScrollBarPolicy(memo.horizontalScrollBarPolicy());
+        box_.setVerticalScrollBarPolicy(memo.verticalScrollBarPolicy());
+        box_.resize(memo.size());
+        box_.show();
+        shown_ = QTest::qWaitForWindowExposed(&box_);
+    }
+
+    bool Shown() const { return shown_; }
+    QPlainTextEdit& Box() { return box_; }
+
+private:
+    QPlainTextEdit box_;
+    bool shown_ = false;
+};
+
 void Compare(TForm1& form, const char* name, const QString& text, int rounds) {
     form.Edit1->setText(text);
     form.Button1->click();
     const QString banner = form.Memo1->toPlainText();
-    QPlainTextEdit reference(&form);
-    reference.setGeometry(form.Memo1->geometry());
-    reference.setLineWrapMode(QPlainTextEdit::NoWrap);
-    reference.show();
+    QFont shapedFont = form.Memo1->font();
+    shapedFont.setStyleStrategy(QFont::PreferDefault);
+    Reference alike(*form.Memo1, form.Memo1->font());
+    Reference shaped(*form.Memo1, shapedFont);
+    if (!alike.Shown() || !shaped.Shown()) {
+        std::fprintf(stderr, "the reference windows did not appear\n");
+        return;
+    }
     std::vector<double> click;
     std::vector<double> plain;
+    std::vector<double> fullyShaped;
     for (int i = 0; i < rounds; ++i) {
         click.push_back(ClickToPaint(form));
-        plain.push_back(SetPlainTextToPaint(reference, banner));
+        plain.push_back(SetPlainTextToPaint(alike.Box(), banner));
+        fullyShaped.push_back(SetPlainTextToPaint(shaped.Box(), banner));
     }
     const double clickMs = Median(click);
     const double plainMs = Median(plain);
+    const double shapedMs = Median(fullyShaped);
     std::printf(
-        "%-28s %8lld signs/line  click→painted %9.2f ms  setPlainText→painted %9.2f ms  "
-        "ratio %.2f\n",
-        name, static_cast<long long>(banner.indexOf(u'\n')), clickMs, plainMs, clickMs / plainMs);
+        "%-28s %8lld signs/line  click→painted %9.2f ms  setPlainText→painted %9.2f ms "
+        "(ratio %.2f)  with full shaping %9.2f ms (ratio %.2f)\n",
+        name, static_cast<long long>(banner.indexOf(u'\n')), clickMs, plainMs, clickMs / plainMs,
+        shapedMs, clickMs / shapedMs);
 }
 
 // The process's peak resident memory so far, in KiB.

@@ -15,7 +15,7 @@ Signs and size:
   --dpi N             draw at a screen resolution of N dots per inch, 72 to 480 (default
                       96); the font grows with it and rows below the 13th are cut off
                         kkuuk-banner --dpi 120 즐
-  --crlf              end lines with CR LF, as the window's text box does
+  --crlf              end lines with CR LF, as Windows programs expect (default: LF)
                         kkuuk-banner --crlf 즐 > banner.txt
 
 Width and justification:

@@ -1,17 +1,11 @@
 #include "BrowserLauncher.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <QProcess>
+#include <QStringList>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include "Automation.h"
-
-extern char** environ;
 
 namespace kkuuk::automation {
 namespace {
@@ -75,41 +69,20 @@ bool SubstituteAddress(std::string& word, std::string_view url) {
     return substituted;
 }
 
-// Starts arguments through a short-lived middle process, so the browser is nobody's child
-// here and leaves no zombie. Returns 0 or the errno of the failed start.
-int StartDetached(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
+// Qt starts the browser through a middle process it waits for, so the browser is nobody's child
+// here and leaves no zombie. Returns nothing, or the system's text for a failed start.
+std::optional<std::string> StartDetached(const std::vector<std::string>& arguments) {
+    QProcess process;
+    process.setProgram(QString::fromStdString(arguments.front()));
+    QStringList rest;
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
+        rest.append(QString::fromStdString(*argument));
     }
-    argv.push_back(nullptr);
-
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        return errno;
+    process.setArguments(rest);
+    if (process.startDetached()) {
+        return std::nullopt;
     }
-    const pid_t middle = fork();
-    if (middle < 0) {
-        const int error = errno;
-        close(report[0]);
-        close(report[1]);
-        return error;
-    }
-    if (middle == 0) {
-        setsid();
-        pid_t browser = 0;
-        const int error = posix_spawnp(&browser, argv[0], nullptr, nullptr, argv.data(), environ);
-        [[maybe_unused]] const auto written = write(report[1], &error, sizeof error);
-        _exit(0);
-    }
-    close(report[1]);
-    int error = ECHILD;
-    const auto got = read(report[0], &error, sizeof error);
-    close(report[0]);
-    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return got == static_cast<ssize_t>(sizeof error) ? error : ECHILD;
+    return process.errorString().toStdString();
 }
 
 }  // namespace
@@ -155,12 +128,11 @@ void OpenInNewBrowser(const std::string& url) {
     std::string failures;
     for (const std::string& command : BrowserCommands(std::getenv("BROWSER"))) {
         const std::vector<std::string> arguments = CommandArguments(command, url);
-        const int error = StartDetached(arguments);
-        if (error == 0) {
+        const std::optional<std::string> error = StartDetached(arguments);
+        if (!error) {
             return;
         }
-        failures +=
-            (failures.empty() ? "" : "; ") + arguments.front() + ": " + std::strerror(error);
+        failures += (failures.empty() ? "" : "; ") + arguments.front() + ": " + *error;
     }
     throw AutomationError("Cannot start a browser (" + failures + ")");
 }

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "Automation.h"
 #include "BrowserLauncher.h"
 
@@ -119,6 +121,36 @@ TEST(OpenInNewBrowser, StartsThePercentSCommandWithTheAddress) {
     EXPECT_EQ(Recorded(record, 2), "1\n--open=https://kkuuk.test/\n");
 }
 
+// The children of this process, read from /proc: a zombie stays listed until it is waited for.
+std::vector<std::string> ChildProcesses() {
+    std::vector<std::string> children;
+    const std::string self = std::to_string(getpid());
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string state, parent;
+        fields >> state >> parent;
+        if (parent == self) {
+            children.push_back(entry.path().filename().string() + " " + state);
+        }
+    }
+    return children;
+}
+
+TEST(OpenInNewBrowser, LeavesNoChildBehind) {
+    const auto record = std::filesystem::temp_directory_path() / "kkuuk-automation-children";
+    std::filesystem::remove(record);
+    const ScopedEnvironment recordTo("KKUUK_BROWSER_RECORD", record.string());
+    const ScopedEnvironment browser("BROWSER", std::string(KKUUK_FIXTURE_DIR) + "/record-browser");
+    OpenInNewBrowser("https://kkuuk.test/");
+    ASSERT_EQ(Recorded(record, 2), "1\nhttps://kkuuk.test/\n");
+    EXPECT_EQ(ChildProcesses(), std::vector<std::string>{});
+}
+
 TEST(OpenInNewBrowser, NamesEveryCommandThatCouldNotStart) {
     const ScopedEnvironment browser("BROWSER", "/nonexistent/browser");
     const ScopedEnvironment path("PATH", "/nonexistent");
@@ -126,9 +158,10 @@ TEST(OpenInNewBrowser, NamesEveryCommandThatCouldNotStart) {
         OpenInNewBrowser("https://kkuuk.test/");
         FAIL() << "a browser started";
     } catch (const AutomationError& error) {
-        EXPECT_STREQ(error.what(),
-                     "Cannot start a browser (/nonexistent/browser: No such file or directory; "
-                     "xdg-open: No such file or directory)");
+        EXPECT_STREQ(
+            error.what(),
+            "Cannot start a browser (/nonexistent/browser: execv: No such file or directory; "
+            "xdg-open: execv: No such file or directory)");
     }
 }
 

@@ -1,13 +1,15 @@
 #include "Unit1.h"
 
 #include <QGuiApplication>
-#include <QInputMethod>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "Application.h"
 #include "Automation.h"
 #include "BuildBanner.h"
+#include "ComposingLineEdit.h"
 #include "MemoView.h"
+#include "ScreenFit.h"
 #include "TextConversion.h"
 #include "WaitCursor.h"
 #include "ui_Unit1.h"
@@ -42,11 +44,33 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
 TForm1::~TForm1() = default;
 
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        KeepOnScreen();
+    }
+}
+
+// The designed place where the window fits, else just enough inside the screen that shows it.
+void TForm1::KeepOnScreen() {
+    // pos() is where the frame goes: until the window is first shown, frameGeometry() still
+    // places the frame around the client area at pos().
+    const QRect frame(pos(), frameGeometry().size());
+    const QScreen* shownOn = QGuiApplication::screenAt(frame.center());
+    if (!shownOn) {
+        shownOn = screen();
+    }
+    const QPoint place = FitWithin(frame, shownOn->availableGeometry());
+    if (place != frame.topLeft()) {
+        move(place);
+    }
+}
+
 void TForm1::Button1Click() {
-    // A Korean input method holds the syllable being composed until it is committed.
-    QGuiApplication::inputMethod()->commit();
     const WaitCursor waiting;
-    const std::string text = Utf8FromText(Edit1->text());
+    // A syllable still being composed counts: it is what Edit1 shows. Clicking the button
+    // commits it through the focus change already; when the focus stays, it stays composing.
+    const std::string text = Utf8FromText(Edit1->textAsShown());
     MemoView view(Memo1);
     kkuuk::BuildBanner(text, view, qRound(screen()->logicalDotsPerInchY()));
 }

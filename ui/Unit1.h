@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <memory>
 
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class ClickableLabel;
+class ComposingLineEdit;
 
 namespace Ui {
 class TForm1;
@@ -22,7 +22,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    QLineEdit* Edit1;
+    ComposingLineEdit* Edit1;
     QPushButton* Button1;
     QPlainTextEdit* Memo1;
     ClickableLabel* Label1;
@@ -31,7 +31,11 @@ public slots:
     void Button1Click();
     void Label1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void KeepOnScreen();
     void OpenInBrowser(const QString& url);
 
     std::unique_ptr<Ui::TForm1> ui_;

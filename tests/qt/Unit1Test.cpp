@@ -1,10 +1,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -13,7 +14,9 @@
 #include "Application.h"
 #include "BuildBanner.h"
 #include "ClickableLabel.h"
+#include "ComposingLineEdit.h"
 #include "MemoView.h"
+#include "ScreenFit.h"
 #include "Unit1.h"
 
 namespace {
@@ -105,14 +108,111 @@ private slots:
         QCOMPARE(form.backgroundRole(), QPalette::Button);
     }
 
+    // Run also with a font configuration that has no Korean face.
     void drawsCaptionsInAKoreanFace() {
-        for (QWidget* widget :
-             {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(form_->Edit1),
-              static_cast<QWidget*>(form_->Label1)}) {
+        form_->Button1->click();
+        const QString signs = form_->Memo1->toPlainText().remove(u'\n');
+        const std::pair<QWidget*, QString> captions[] = {
+            {form_->Edit1, form_->Edit1->text()},
+            {form_->Button1, form_->Button1->text()},
+            {form_->Label1, form_->Label1->text()},
+            {form_.get(), form_->windowTitle()},
+            {form_->Memo1, signs},
+        };
+        for (const auto& [widget, caption] : captions) {
             QCOMPARE(widget->font().family(), QStringLiteral("굴림"));
             QCOMPARE(QFontInfo(widget->font()).pixelSize(), 12);
-            QVERIFY(QFontMetrics(widget->font()).inFont(QChar(u'꾸')));
+            const QFontMetrics metrics(widget->font());
+            for (const char32_t character : caption.toUcs4()) {
+                QVERIFY2(metrics.inFontUcs4(character),
+                         qPrintable(QStringLiteral("%1 lacks U+%2 of \"%3\"")
+                                        .arg(QFontInfo(widget->font()).family())
+                                        .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
+                                        .arg(caption.left(20))));
+            }
         }
+    }
+
+    // Memo1 spares itself OpenType shaping, which long banners make slow: its signs must look
+    // as they do shaped in full. Run also with a font configuration that has no Korean face.
+    void bannerLooksAsWhenShapedInFull() {
+        form_->Edit1->setText(QStringLiteral("즐 Kalmuth"));
+        form_->Button1->click();
+        const QImage spared = form_->Memo1->viewport()->grab().toImage();
+        QFont shaped = form_->Memo1->font();
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        form_->Memo1->setFont(shaped);
+        QCOMPARE(form_->Memo1->viewport()->grab().toImage(), spared);
+    }
+
+    // Run also at twice the size on a screen the design does not fit.
+    void staysWhollyOnTheScreen() {
+        const QRect area = form_->screen()->availableGeometry();
+        const QRect frame = form_->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        QVERIFY(frame.x() == 192 || frame.right() == area.right());
+        QVERIFY(frame.y() == 107 || frame.bottom() == area.bottom());
+    }
+
+    void fitsWithinTheArea_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("place");
+        const QRect screen(0, 0, 640, 400);
+        QTest::newRow("fits: stays") << QRect(192, 107, 400, 268) << screen << QPoint(192, 107);
+        QTest::newRow("fits exactly: stays") << QRect(40, 0, 600, 400) << screen << QPoint(40, 0);
+        QTest::newRow("past the right: moved left just enough")
+            << QRect(192, 107, 611, 272) << screen << QPoint(29, 107);
+        QTest::newRow("past the bottom: moved up just enough")
+            << QRect(10, 300, 100, 200) << screen << QPoint(10, 200);
+        QTest::newRow("left of a second screen: moved right")
+            << QRect(1200, 50, 300, 200) << QRect(1280, 0, 1024, 768) << QPoint(1280, 50);
+        QTest::newRow("above a panel's edge: moved down")
+            << QRect(10, 0, 300, 200) << QRect(0, 32, 640, 368) << QPoint(10, 32);
+        QTest::newRow("larger than the area: top left corner inside")
+            << QRect(100, 100, 800, 500) << screen << QPoint(0, 0);
+    }
+    void fitsWithinTheArea() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, place);
+        QCOMPARE(FitWithin(frame, area), place);
+    }
+
+    void withoutADisplaySaysSoAndExits_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("message");
+        QString absent = QStringLiteral(":99");
+        for (int number = 100; QFile::exists("/tmp/.X11-unix/X" + absent.mid(1)); ++number) {
+            absent = QStringLiteral(":%1").arg(number);
+        }
+        QTest::newRow("display not there")
+            << absent << QStringLiteral("kkuuk: cannot open the display \"%1\"\n").arg(absent);
+        const QString notSet = QStringLiteral("kkuuk: cannot open a display: DISPLAY is not set\n");
+        QTest::newRow("DISPLAY empty") << QStringLiteral("") << notSet;
+        QTest::newRow("DISPLAY unset") << QString() << notSet;
+    }
+    void withoutADisplaySaysSoAndExits() {
+        QFETCH(QString, display);
+        QFETCH(QString, message);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (!display.isNull()) {
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        }
+        QProcess kkuuk;
+        kkuuk.setProcessEnvironment(environment);
+        kkuuk.start(QStringLiteral(KKUUK_WINDOW_PROGRAM), {});
+        QVERIFY(kkuuk.waitForFinished(30000));
+        QCOMPARE(kkuuk.exitStatus(), QProcess::NormalExit);  // no abort, so no core
+        QCOMPARE(kkuuk.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(kkuuk.readAllStandardError()), message);
     }
 
     void tabMovesEditButtonMemo() {
@@ -163,6 +263,51 @@ private slots:
         QApplication::sendEvent(form_->Edit1, &committed);
         form_->Button1->click();
         QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+    }
+
+    // Some input methods commit the syllable a second time after a commit they were asked for,
+    // so a click that leaves the focus in Edit1 converts what is shown and asks for nothing.
+    void composingSyllableCountsOnce_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("composing in an empty box")
+            << QString() << 0 << QString() << QStringLiteral("즐") << QStringLiteral("즐");
+        QTest::newRow("composing after a committed syllable")
+            << QString() << 0 << QStringLiteral("꾸") << QStringLiteral("욱")
+            << QStringLiteral("꾸욱");
+        QTest::newRow("composing between letters")
+            << QStringLiteral("ab") << 1 << QString() << QStringLiteral("즐")
+            << QStringLiteral("a즐b");
+    }
+    void composingSyllableCountsOnce() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, commit);
+        QFETCH(QString, preedit);
+        QFETCH(QString, shown);
+        form_->Edit1->setText(text);
+        form_->Edit1->setCursorPosition(cursor);
+        form_->Edit1->setFocus();
+        QInputMethodEvent composing(preedit, {});
+        composing.setCommitString(commit);
+        QApplication::sendEvent(form_->Edit1, &composing);
+
+        form_->Button1->click();
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QCOMPARE(MemoLines(*form_), BannerOf(shown.toStdString()));
+        QCOMPARE(form_->Edit1->text(), text.insert(cursor, commit));
+
+        // The input method finishes the syllable when it will: it then appears once.
+        QInputMethodEvent finished;
+        finished.setCommitString(preedit);
+        QApplication::sendEvent(form_->Edit1, &finished);
+        QCOMPARE(form_->Edit1->text(), shown);
+        QCOMPARE(form_->Edit1->textAsShown(), shown);
+        form_->Button1->click();
+        QCOMPARE(MemoLines(*form_), BannerOf(shown.toStdString()));
     }
 
     void loneSurrogateBecomesReplacementCharacter() {
@@ -253,7 +398,7 @@ private slots:
         qunsetenv("BROWSER");
         QCOMPARE(watcher.title, QCoreApplication::applicationName());
         QVERIFY2(watcher.text.contains(
-                     QStringLiteral("/nonexistent/browser: No such file or directory")),
+                     QStringLiteral("/nonexistent/browser: execv: No such file or directory")),
                  qPrintable(watcher.text));
         QCOMPARE(form_->Edit1->text(), QStringLiteral("꾸욱"));
         QCOMPARE(form_->Memo1->toPlainText(), banner);
