@@ -1,5 +1,6 @@
 #include "BuildBanner.h"
 
+#include "BannerDrawing.h"
 #include "GlyphSource.h"
 
 namespace kkuuk {
@@ -15,11 +16,17 @@ void BuildBanner(std::string_view text, OutputView& view, int dpi, GlyphSource& 
     if (text.empty()) {
         return;
     }
-    TextSurface surface(kSurfaceWidth, kSurfaceHeight, dpi, glyphs);
-    surface.DrawText(1, 1, text);
+    BannerDrawing drawing(dpi, glyphs);
+    drawing.Append(text);
+    const BannerImage image = drawing.Finish();
     view.Clear();
-    // The width is the same on every row, so it is measured once.
-    TranscribeRows(surface, surface.TextWidth(text), view);
+    static const SignWriter writer(kInk, kPaper);
+    std::string line;
+    for (int row = 1; row <= kBannerRows; ++row) {
+        line.clear();
+        image.AppendRow(line, row, writer);
+        view.AppendLine(line);
+    }
 }
 
 }  // namespace kkuuk

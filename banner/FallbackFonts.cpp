@@ -1,32 +1,36 @@
 #include "FallbackFonts.h"
 
 #include "FontFace.h"
-#include "Fontconfig.h"
 
 namespace kkuuk {
 namespace {
 
-struct PatternDone {
-    void operator()(FcPattern* pattern) const { Fontconfig::Get().PatternDestroy(pattern); }
+class Pattern {
+public:
+    explicit Pattern(const Fontconfig& fc) : fc_(fc), pattern_(fc.PatternCreate()) {
+        if (!pattern_) {
+            throw FontError("Out of memory while asking fontconfig for fonts");
+        }
+    }
+    ~Pattern() { fc_.PatternDestroy(pattern_); }
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    FcPattern* get() const { return pattern_; }
+
+private:
+    const Fontconfig& fc_;
+    FcPattern* pattern_;
 };
-using Pattern = std::unique_ptr<FcPattern, PatternDone>;
 
 // Baekmuk Gulim is the free look-alike of the face Korean systems fall back to; after it,
 // fontconfig's own order for Korean text.
-Pattern PreferredFaces() {
-    const Fontconfig& fc = Fontconfig::Get();
-    Pattern pattern(fc.PatternCreate());
-    if (!pattern) {
-        throw FontError("Out of memory while asking fontconfig for fonts");
-    }
-    fc.PatternAddString(pattern.get(), FC_FAMILY,
-                        reinterpret_cast<const FcChar8*>("Baekmuk Gulim"));
-    fc.PatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
-    return pattern;
+void PreferKoreanFaces(const Fontconfig& fc, FcPattern* pattern) {
+    fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Baekmuk Gulim"));
+    fc.PatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
 }
 
-bool IsMonochromeCandidate(const FcPattern* font) {
-    const Fontconfig& fc = Fontconfig::Get();
+bool IsMonochromeCandidate(const Fontconfig& fc, const FcPattern* font) {
     FcBool scalable = FcFalse;
     FcBool colour = FcFalse;
     fc.PatternGetBool(font, FC_SCALABLE, 0, &scalable);
@@ -34,61 +38,46 @@ bool IsMonochromeCandidate(const FcPattern* font) {
     return scalable && !colour;
 }
 
-struct ConfigDone {
-    void operator()(FcConfig* config) const { Fontconfig::Get().ConfigDestroy(config); }
-};
-
-struct FontSetDone {
-    void operator()(FcFontSet* set) const { Fontconfig::Get().FontSetDestroy(set); }
-};
-
 }  // namespace
 
-struct FallbackFonts::Search {
-    std::unique_ptr<FcConfig, ConfigDone> config;
-    std::unique_ptr<FcFontSet, FontSetDone> candidates;
-};
-
-FallbackFonts::FallbackFonts() = default;
-FallbackFonts::~FallbackFonts() = default;
-
-std::unique_ptr<FallbackFonts::Search> FallbackFonts::StartSearch() {
-    const Fontconfig& fc = Fontconfig::Get();
-    auto search = std::make_unique<Search>();
-    search->config.reset(fc.InitLoadConfigAndFonts());
-    if (!search->config) {
-        throw FontError("Cannot start fontconfig to find fonts for characters Galmuri lacks");
+void FallbackFonts::Start() {
+    started_ = true;
+    try {
+        fc_ = &loader_();
+    } catch (const FontError&) {
+        return;  // no fontconfig: nothing to fall back to
     }
-    const Pattern pattern = PreferredFaces();
-    fc.ConfigSubstitute(search->config.get(), pattern.get(), FcMatchPattern);
-    fc.DefaultSubstitute(pattern.get());
+    config_ = {fc_->InitLoadConfigAndFonts(), {fc_}};
+    if (!config_) {
+        return;
+    }
+    const Pattern pattern(*fc_);
+    PreferKoreanFaces(*fc_, pattern.get());
+    fc_->ConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
+    fc_->DefaultSubstitute(pattern.get());
     FcResult result = FcResultMatch;
-    search->candidates.reset(
-        fc.FontSort(search->config.get(), pattern.get(), FcFalse, nullptr, &result));
-    return search;
+    candidates_ = {fc_->FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result), {fc_}};
 }
 
 std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
-    if (!search_) {
-        search_ = StartSearch();
+    if (!started_) {
+        Start();
     }
-    const Fontconfig& fc = Fontconfig::Get();
     std::vector<FallbackFace> faces;
-    const FcFontSet* candidates = search_->candidates.get();
-    if (!candidates) {
+    if (!candidates_) {
         return faces;
     }
-    for (int i = 0; i < candidates->nfont; ++i) {
-        const FcPattern* font = candidates->fonts[i];
+    for (int i = 0; i < candidates_->nfont; ++i) {
+        const FcPattern* font = candidates_->fonts[i];
         FcCharSet* charset = nullptr;
         FcChar8* file = nullptr;
         int index = 0;
-        if (fc.PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-            fc.PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-            !fc.CharSetHasChar(charset, codePoint) || !IsMonochromeCandidate(font)) {
+        if (fc_->PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
+            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            !fc_->CharSetHasChar(charset, codePoint) || !IsMonochromeCandidate(*fc_, font)) {
             continue;
         }
-        fc.PatternGetInteger(font, FC_INDEX, 0, &index);
+        fc_->PatternGetInteger(font, FC_INDEX, 0, &index);
         faces.push_back({reinterpret_cast<const char*>(file), index});
     }
     return faces;

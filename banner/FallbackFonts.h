@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <fontconfig/fontconfig.h>
+
+#include "Fontconfig.h"
+#endif
+
 namespace kkuuk {
 
 struct FallbackFace {
@@ -11,28 +17,51 @@ struct FallbackFace {
     int index = 0;
 };
 
-// The installed faces that can stand in for a character the main face lacks: found through
-// fontconfig on Linux, in the Fonts folder on Windows. The search starts on the first question
-// only, since fontconfig's first start can take half a second on a cold cache and most texts
-// never need it.
+#ifdef _WIN32
+// The installed faces that can stand in for a character the main face lacks: on Windows every
+// outline font of the Fonts folder, Gulim first, listed on the first question. The caller tries
+// each for the character, as Windows keeps no index of what a font covers.
 class FallbackFonts {
 public:
-    FallbackFonts();
-    ~FallbackFonts();
-    FallbackFonts(const FallbackFonts&) = delete;
-    FallbackFonts& operator=(const FallbackFonts&) = delete;
-
-    // Faces that may hold codePoint, Gulim or its look-alike first. Fontconfig names only
-    // scalable, non-colour faces whose charset holds it; the Fonts folder offers every face,
-    // for the caller to try.
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
-    bool IsStarted() const { return search_ != nullptr; }
+    bool IsStarted() const { return started_; }
 
 private:
-    struct Search;
-    static std::unique_ptr<Search> StartSearch();
-
-    std::unique_ptr<Search> search_;
+    bool started_ = false;
+    std::vector<FallbackFace> faces_;
 };
+#else
+// The installed faces that can stand in for a character the main face lacks, found through
+// fontconfig. Fontconfig starts on the first question only, since its first start can take
+// half a second on a cold cache and most texts never need it. Without a working fontconfig
+// there are no faces to fall back to, and what the main face lacks is drawn as its box.
+class FallbackFonts {
+public:
+    using Loader = const Fontconfig& (*)();
+
+    explicit FallbackFonts(Loader loader = &Fontconfig::Get) : loader_(loader) {}
+
+    // Scalable, non-colour faces whose charset holds codePoint, Baekmuk Gulim first.
+    std::vector<FallbackFace> FacesCovering(char32_t codePoint);
+    bool IsStarted() const { return started_; }
+
+private:
+    void Start();
+
+    struct ConfigDone {
+        const Fontconfig* fc;
+        void operator()(FcConfig* config) const { fc->ConfigDestroy(config); }
+    };
+    struct FontSetDone {
+        const Fontconfig* fc;
+        void operator()(FcFontSet* set) const { fc->FontSetDestroy(set); }
+    };
+    Loader loader_;
+    bool started_ = false;
+    const Fontconfig* fc_ = nullptr;
+    std::unique_ptr<FcConfig, ConfigDone> config_{nullptr, {nullptr}};
+    std::unique_ptr<FcFontSet, FontSetDone> candidates_{nullptr, {nullptr}};
+};
+#endif
 
 }  // namespace kkuuk

@@ -62,24 +62,12 @@ std::vector<FallbackFace> FolderFaces(const fs::path& folder) {
 
 }  // namespace
 
-struct FallbackFonts::Search {
-    std::vector<FallbackFace> faces;
-};
-
-FallbackFonts::FallbackFonts() = default;
-FallbackFonts::~FallbackFonts() = default;
-
-std::unique_ptr<FallbackFonts::Search> FallbackFonts::StartSearch() {
-    auto search = std::make_unique<Search>();
-    search->faces = FolderFaces(FontsFolder());
-    return search;
-}
-
 std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t /*codePoint*/) {
-    if (!search_) {
-        search_ = StartSearch();
+    if (!started_) {
+        started_ = true;
+        faces_ = FolderFaces(FontsFolder());
     }
-    return search_->faces;
+    return faces_;
 }
 
 }  // namespace kkuuk

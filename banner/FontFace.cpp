@@ -4,6 +4,8 @@
 
 #include FT_TRUETYPE_TABLES_H
 
+#include "FontFileCheck.h"
+
 namespace kkuuk {
 
 std::string FreeTypeErrorText(FT_Error error) {
@@ -42,6 +44,13 @@ FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int 
         throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
     }
     face_.reset(face);
+    CheckTablesAreWhole(face, path, index);
+    // The typographic metrics of the OS/2 table where the face has one: its Windows ascent
+    // makes room for accents that Galmuri never draws and would push every glyph down.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const bool typographic = os2 && os2->version != 0xFFFF;
+    ascender_ = typographic ? os2->sTypoAscender : face->ascender;
+    descender_ = typographic ? -os2->sTypoDescender : -face->descender;
 }
 
 bool FontFace::IsUsableInMonochrome() const {
@@ -66,24 +75,14 @@ int ToPixels(double units, int pixelsPerEm, FT_UShort unitsPerEm) {
     return unitsPerEm == 0 ? 0 : static_cast<int>(std::lround(units * pixelsPerEm / unitsPerEm));
 }
 
-const TT_OS2* TypographicMetrics(FT_Face face) {
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    return os2 && os2->version != 0xFFFF ? os2 : nullptr;
-}
-
 }  // namespace
 
-// The typographic metrics of the OS/2 table where the face has one: its Windows ascent
-// makes room for accents that Galmuri never draws and would push every glyph down.
 int FontFace::AscenderPixels(int pixelsPerEm) const {
-    const TT_OS2* os2 = TypographicMetrics(face_.get());
-    return ToPixels(os2 ? os2->sTypoAscender : face_->ascender, pixelsPerEm, face_->units_per_EM);
+    return ToPixels(ascender_, pixelsPerEm, face_->units_per_EM);
 }
 
 int FontFace::DescenderPixels(int pixelsPerEm) const {
-    const TT_OS2* os2 = TypographicMetrics(face_.get());
-    return ToPixels(os2 ? -os2->sTypoDescender : -face_->descender, pixelsPerEm,
-                    face_->units_per_EM);
+    return ToPixels(descender_, pixelsPerEm, face_->units_per_EM);
 }
 
 }  // namespace kkuuk

@@ -1,19 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-namespace kkuuk {
+#include "FontError.h"
 
-class FontError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace kkuuk {
 
 // FreeType's own words for an error code.
 std::string FreeTypeErrorText(FT_Error error);
@@ -51,6 +47,8 @@ private:
     std::unique_ptr<FT_FaceRec_, Done> face_;
     std::string path_;
     int pixelSize_ = 0;
+    int ascender_ = 0;  // font units
+    int descender_ = 0;
 };
 
 }  // namespace kkuuk

@@ -15,16 +15,19 @@ template <class Function>
 void Resolve(void* library, Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function) {
-        throw FontError(std::string("Cannot use ") + kLibrary + ": it lacks " + name);
+        throw FontError(std::string("Cannot use fontconfig: it lacks ") + name);
     }
 }
 
-Fontconfig Load() {
+}  // namespace
+
+Fontconfig Fontconfig::Load(const char* libraryName) {
     // The library stays loaded for the life of the process, like the faces it found.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        throw FontError(std::string("Cannot load ") + kLibrary +
-                        " to find fonts for characters Galmuri lacks: " + dlerror());
+        throw FontError(std::string("Cannot load fontconfig to find fonts for characters "
+                                    "Galmuri lacks: ") +
+                        dlerror());
     }
     Fontconfig fc{};
     Resolve(library, fc.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
@@ -44,10 +47,8 @@ Fontconfig Load() {
     return fc;
 }
 
-}  // namespace
-
 const Fontconfig& Fontconfig::Get() {
-    static const Fontconfig fontconfig = Load();
+    static const Fontconfig fontconfig = Load(kLibrary);
     return fontconfig;
 }
 

@@ -23,8 +23,11 @@ struct Fontconfig {
     decltype(&::FcPatternGetString) PatternGetString;
     decltype(&::FcCharSetHasChar) CharSetHasChar;
 
-    // Loads the library once per process; throws FontError when it cannot.
+    // Loads libfontconfig.so.1 once per process; throws FontError when it cannot.
     static const Fontconfig& Get();
+
+    // Loads library and finds the functions in it; throws FontError naming what is missing.
+    static Fontconfig Load(const char* library);
 };
 
 }  // namespace kkuuk

@@ -1,59 +1,63 @@
 #include "GlyphSource.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
+#include "EmbeddedStrike.h"
+#include "FontError.h"
 #include "FontFiles.h"
-#include "TextSurface.h"
 #include "TextUnits.h"
 
 namespace kkuuk {
 namespace {
 
-constexpr FT_Int32 kMonochromeHinted = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO;
-
-// Galmuri carries no hinting instructions, so FreeType hints it with its auto-hinter, whose
-// first use analyses all 20,000 glyphs of the face: most of a short conversion's time. At whole
-// multiples of Galmuri's pixel grid its outlines already lie on the pixels and the auto-hinter
-// changes none of them, so it is left out there.
-FT_Int32 MainFaceLoadFlags(int pixelsPerEm) {
-    return pixelsPerEm % kFontPixelsAtDefaultDpi == 0 ? kMonochromeHinted | FT_LOAD_NO_AUTOHINT
-                                                      : kMonochromeHinted;
-}
-
 std::uint64_t GlyphKey(char32_t codePoint, int pixelsPerEm) {
     return (static_cast<std::uint64_t>(pixelsPerEm) << 32) | codePoint;
 }
 
-// Mono bitmaps hold eight pixels a byte, most significant bit first; a negative pitch
-// stores the rows bottom up.
-std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
-    const int width = static_cast<int>(bitmap.width);
-    const int rows = static_cast<int>(bitmap.rows);
-    const int pitch = bitmap.pitch;
-    std::vector<std::uint8_t> ink(static_cast<std::size_t>(width) * rows);
-    for (int row = 0; row < rows; ++row) {
-        const int storedRow = pitch >= 0 ? row : rows - 1 - row;
-        const unsigned char* bits =
-            bitmap.buffer + static_cast<std::ptrdiff_t>(storedRow) * (pitch >= 0 ? pitch : -pitch);
-        for (int column = 0; column < width; ++column) {
-            ink[static_cast<std::size_t>(row) * width + column] =
-                (bits[column >> 3] >> (7 - (column & 7))) & 1;
-        }
-    }
-    return ink;
-}
-
 }  // namespace
 
-GlyphSource::GlyphSource(const std::string& mainFontPath) : main_(library_, mainFontPath) {
-    if (!main_.IsUsableInMonochrome()) {
-        throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
-    }
-}
+GlyphSource::GlyphSource(const std::string& mainFontPath)
+    : mainFontPath_(mainFontPath),
+      rasteriserOpened_(true),
+      rasteriser_(OpenGlyphRasteriser(mainFontPath)) {}
+
+GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike)
+    : mainFontPath_(std::move(mainFontPath)), strike_(&strike) {}
+
+GlyphSource::GlyphSource(const GlyphStrike& strike) : strike_(&strike), rasteriserOpened_(true) {}
+
+GlyphSource::GlyphSource(std::unique_ptr<GlyphRasteriser> rasteriser)
+    : rasteriserOpened_(true), rasteriser_(std::move(rasteriser)) {}
 
 GlyphSource& GlyphSource::Shared() {
-    static GlyphSource source(MainFontPath());
+    static const std::optional<GlyphStrike> strike =
+        EmbeddedStrike().empty()
+            ? std::nullopt
+            : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(), "built into the program");
+    static GlyphSource source =
+        strike ? GlyphSource(MainFontPath(), *strike) : GlyphSource(MainFontPath());
     return source;
+}
+
+GlyphRasteriser* GlyphSource::Rasteriser() {
+    if (!rasteriserOpened_) {
+        rasteriser_ = OpenGlyphRasteriser(mainFontPath_);
+        rasteriserOpened_ = true;
+    }
+    return rasteriser_.get();
+}
+
+GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
+    GlyphRasteriser* rasteriser = Rasteriser();
+    if (!rasteriser) {
+        throw FontError("Cannot draw text at " + std::to_string(pixelsPerEm) +
+                        " px to the em: this program holds its glyphs at " +
+                        std::to_string(strike_ ? strike_->PixelsPerEm() : 0) + " px only");
+    }
+    return *rasteriser;
 }
 
 const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
@@ -61,92 +65,53 @@ const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
     }
-    Glyph glyph;
-    FontFace* face = FaceFor(codePoint);
-    if (!face || !Rasterise(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph)) {
-        if (!Rasterise(main_, 0, pixelsPerEm, glyph)) {
-            throw FontError("Cannot draw the missing-glyph box of '" + main_.Path() + "'");
-        }
-        glyph.missing = true;
+    return glyphs_.emplace(key, Make(codePoint, pixelsPerEm)).first->second;
+}
+
+Glyph GlyphSource::Make(char32_t codePoint, int pixelsPerEm) {
+    if (!FromStrike(pixelsPerEm)) {
+        return RasteriserAt(pixelsPerEm).Render(codePoint, pixelsPerEm);
     }
-    return glyphs_.emplace(key, std::move(glyph)).first->second;
+    if (std::optional<Glyph> glyph = strike_->Find(codePoint)) {
+        return std::move(*glyph);
+    }
+    if (GlyphRasteriser* rasteriser = Rasteriser()) {
+        return rasteriser->Render(codePoint, pixelsPerEm);
+    }
+    return strike_->MissingGlyph();
+}
+
+Glyph GlyphSource::MissingGlyph(int pixelsPerEm) {
+    return FromStrike(pixelsPerEm) ? strike_->MissingGlyph()
+                                   : RasteriserAt(pixelsPerEm).RenderMissing(pixelsPerEm);
 }
 
 bool GlyphSource::CanRender(char32_t codePoint) {
-    return FaceFor(codePoint) != nullptr;
-}
-
-FontFace* GlyphSource::FaceFor(char32_t codePoint) {
-    if (FT_Get_Char_Index(main_.get(), codePoint) != 0) {
-        return &main_;
-    }
-    if (const auto found = faceFor_.find(codePoint); found != faceFor_.end()) {
-        return found->second;
-    }
-    FontFace* face = FallbackFaceFor(codePoint);
-    faceFor_.emplace(codePoint, face);
-    return face;
-}
-
-FontFace* GlyphSource::FallbackFaceFor(char32_t codePoint) {
-    for (const FallbackFace& candidate : fallback_.FacesCovering(codePoint)) {
-        FontFace* face = OpenFallback(candidate);
-        if (!face) {
-            continue;
-        }
-        const FT_UInt index = FT_Get_Char_Index(face->get(), codePoint);
-        // A face is chosen once for all sizes, on a trial at the default one.
-        Glyph probe;
-        if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe)) {
-            return face;
+    if (strike_) {
+        if (const std::optional<Glyph> glyph = strike_->Find(codePoint)) {
+            return !glyph->missing;
         }
     }
-    return nullptr;
+    GlyphRasteriser* rasteriser = Rasteriser();
+    return rasteriser && rasteriser->CanRender(codePoint);
 }
 
-// A broken or unsuitable font on the system only means that face cannot help.
-FontFace* GlyphSource::OpenFallback(const FallbackFace& candidate) {
-    const auto key = std::make_pair(candidate.file, candidate.index);
-    if (const auto found = fallbackFaces_.find(key); found != fallbackFaces_.end()) {
-        return found->second.get();
-    }
-    std::unique_ptr<FontFace> face;
-    try {
-        face = std::make_unique<FontFace>(library_, candidate.file, candidate.index);
-        if (!face->IsUsableInMonochrome()) {
-            face.reset();
-        }
-    } catch (const FontError&) {
-        face.reset();
-    }
-    return fallbackFaces_.emplace(key, std::move(face)).first->second.get();
+int GlyphSource::Ascender(int pixelsPerEm) {
+    return FromStrike(pixelsPerEm) ? strike_->Ascender()
+                                   : RasteriserAt(pixelsPerEm).Ascender(pixelsPerEm);
 }
 
-bool GlyphSource::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph) {
-    face.SetPixelSize(pixelsPerEm);
-    const FT_Int32 flags = &face == &main_ ? MainFaceLoadFlags(pixelsPerEm) : kMonochromeHinted;
-    if (FT_Load_Glyph(face.get(), glyphIndex, flags) != 0) {
-        return false;
-    }
-    const FT_GlyphSlot slot = face.get()->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
-        return false;
-    }
-    ++rasterised_;
-    glyph.advance = std::max<int>(0, static_cast<int>((slot->advance.x + 32) >> 6));
-    glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
-    glyph.width = static_cast<int>(slot->bitmap.width);
-    glyph.rows = static_cast<int>(slot->bitmap.rows);
-    glyph.ink = UnpackMonoBitmap(slot->bitmap);
-    return true;
+int GlyphSource::Descender(int pixelsPerEm) {
+    return FromStrike(pixelsPerEm) ? strike_->Descender()
+                                   : RasteriserAt(pixelsPerEm).Descender(pixelsPerEm);
 }
 
 std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {
     std::vector<char32_t> missing;
+    std::unordered_set<char32_t> seen;
     GlyphSource& glyphs = GlyphSource::Shared();
     for (const char32_t c : DrawnCharacters(text)) {
-        if (!glyphs.CanRender(c) && std::find(missing.begin(), missing.end(), c) == missing.end()) {
+        if (seen.insert(c).second && !glyphs.CanRender(c)) {
             missing.push_back(c);
         }
     }

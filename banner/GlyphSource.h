@@ -1,59 +1,58 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "FallbackFonts.h"
-#include "FontFace.h"
+#include "Glyph.h"
+#include "GlyphRasteriser.h"
+#include "GlyphStrike.h"
 
 namespace kkuuk {
 
-// One rasterised glyph: a monochrome bitmap placed relative to the pen on the baseline.
-struct Glyph {
-    int advance = 0;  // whole pixels
-    int left = 0;     // from the pen to the bitmap's first column
-    int top = 0;      // from the baseline up to the bitmap's first row
-    int width = 0;
-    int rows = 0;
-    std::vector<std::uint8_t> ink;  // width × rows, row by row; 1 is ink
-    bool missing = false;           // drawn as the main face's missing-glyph box
-};
-
-// Galmuri11 and the faces that stand in for it, with every glyph rasterised once per process
-// and kept for later surfaces. Single-threaded, like the rest of the program.
+// The glyphs text is drawn with, each made once per process and kept for later surfaces: from
+// a glyph strike at its size, else rasterised from Galmuri11 and the faces that stand in for
+// it. Single-threaded, like the rest of the program.
 class GlyphSource {
 public:
+    // Rasterises every glyph; opens the font at once.
     explicit GlyphSource(const std::string& mainFontPath);
+    // Takes what strike holds from it and opens the font only for the rest.
+    GlyphSource(std::string mainFontPath, const GlyphStrike& strike);
+    // Draws from strike alone: characters it lacks draw as its missing-glyph box.
+    explicit GlyphSource(const GlyphStrike& strike);
+    // Draws with rasteriser alone.
+    explicit GlyphSource(std::unique_ptr<GlyphRasteriser> rasteriser);
 
-    // The process's glyph source, on Galmuri11 beside the program.
+    // The process's glyph source: the strike built into the program, then Galmuri11 beside it.
     static GlyphSource& Shared();
 
     const Glyph& GlyphFor(char32_t codePoint, int pixelsPerEm);
+    Glyph MissingGlyph(int pixelsPerEm);
     bool CanRender(char32_t codePoint);
-    int Ascender(int pixelsPerEm) const { return main_.AscenderPixels(pixelsPerEm); }
-    int Descender(int pixelsPerEm) const { return main_.DescenderPixels(pixelsPerEm); }
+    int Ascender(int pixelsPerEm);
+    int Descender(int pixelsPerEm);
 
-    std::size_t RasterisedCount() const { return rasterised_; }
-    bool IsFallbackStarted() const { return fallback_.IsStarted(); }
+    std::size_t RasterisedCount() const { return rasteriser_ ? rasteriser_->RasterisedCount() : 0; }
+    bool IsFallbackStarted() const { return rasteriser_ && rasteriser_->IsFallbackStarted(); }
+    bool IsFontOpen() const { return rasteriser_ != nullptr; }
 
 private:
-    FontFace* FaceFor(char32_t codePoint);
-    FontFace* FallbackFaceFor(char32_t codePoint);
-    FontFace* OpenFallback(const FallbackFace& candidate);
-    bool Rasterise(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm, Glyph& glyph);
+    bool FromStrike(int pixelsPerEm) const {
+        return strike_ && pixelsPerEm == strike_->PixelsPerEm();
+    }
+    GlyphRasteriser* Rasteriser();
+    GlyphRasteriser& RasteriserAt(int pixelsPerEm);
+    Glyph Make(char32_t codePoint, int pixelsPerEm);
 
-    FreeTypeLibrary library_;
-    FontFace main_;
-    FallbackFonts fallback_;
-    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> fallbackFaces_;
-    std::unordered_map<char32_t, FontFace*> faceFor_;  // nullptr: no face can draw it
+    std::string mainFontPath_;
+    const GlyphStrike* strike_ = nullptr;
+    bool rasteriserOpened_ = false;
+    std::unique_ptr<GlyphRasteriser> rasteriser_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::size_t rasterised_ = 0;
 };
 
 // The characters of text that no face can draw and that appear as the missing-glyph box,

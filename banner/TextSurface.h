@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "InkRaster.h"
 
 namespace kkuuk {
 
@@ -19,8 +20,9 @@ inline constexpr std::int32_t kNoPixel = -1;
 // The pixel size of the surface's font at a screen resolution: 12 px per em at 96 dpi.
 int FontPixelSize(int dpi);
 
-// An off-screen raster of colour values (0x00BBGGRR) on which text is drawn in black, in
-// Galmuri11 at the screen's resolution, and read back one pixel at a time.
+// An off-screen surface on which text is drawn in black, in Galmuri11 at the screen's
+// resolution, and read back one colour value (0x00BBGGRR) at a time. Its pixels are only ever
+// black or white, so it keeps one bit a pixel.
 class TextSurface {
 public:
     TextSurface(int width, int height, int dpi = kDefaultDpi);
@@ -38,21 +40,18 @@ public:
         if (x < 0 || y < 0 || x >= width_ || y >= height_) {
             return kNoPixel;
         }
-        return pixels_[static_cast<std::size_t>(y) * width_ + x];
+        return ink_.IsInk(x, y) ? kBlack : kWhite;
     }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
-    void Blit(const Glyph& glyph, long long pen, int baseline);
-    void Fill(int left, int top, int right, int bottom, std::int32_t colour);
-
     int width_;
     int height_;
     int pixelsPerEm_;
     GlyphSource& glyphs_;
-    std::vector<std::int32_t> pixels_;
+    InkRaster ink_;
 };
 
 }  // namespace kkuuk

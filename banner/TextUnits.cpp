@@ -1,7 +1,5 @@
 #include "TextUnits.h"
 
-#include "Utf8.h"
-
 namespace kkuuk {
 namespace {
 
@@ -35,22 +33,38 @@ bool IsControlCharacter(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-bool IsDefaultIgnorable(char32_t c) {
+bool IsDrawnAsNothing(char32_t c) {
     struct Range {
         char32_t first;
         char32_t last;
     };
     static constexpr Range kRanges[] = {
-        {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
-        {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
-        {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-        {0xE0000, 0xE0FFF},
+        {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
     };
+    // The ranges are in order: most text lies below the first or between two.
     for (const Range& range : kRanges) {
-        if (c >= range.first && c <= range.last) {
+        if (c < range.first) {
+            return false;
+        }
+        if (c <= range.last) {
             return true;
         }
+    }
+    return false;
+}
+
+bool JamoComposer::Compose(char32_t& last, char32_t next) {
+    if (IsLeading(last) && IsVowel(next)) {
+        last = kSyllableBase +
+               ((last - kLeadingBase) * kVowelCount + (next - kVowelBase)) * kTrailingCount;
+        return true;
+    }
+    if (IsSyllableWithoutTrailing(last) && IsTrailing(next)) {
+        last += next - kTrailingBase;
+        return true;
     }
     return false;
 }
@@ -58,28 +72,22 @@ bool IsDefaultIgnorable(char32_t c) {
 std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints) {
     std::vector<char32_t> composed;
     composed.reserve(codePoints.size());
+    const auto keep = [&composed](char32_t c) { composed.push_back(c); };
+    JamoComposer composer;
     for (const char32_t c : codePoints) {
-        if (!composed.empty()) {
-            char32_t& last = composed.back();
-            if (IsLeading(last) && IsVowel(c)) {
-                last = kSyllableBase +
-                       ((last - kLeadingBase) * kVowelCount + (c - kVowelBase)) * kTrailingCount;
-                continue;
-            }
-            if (IsSyllableWithoutTrailing(last) && IsTrailing(c)) {
-                last += c - kTrailingBase;
-                continue;
-            }
-        }
-        composed.push_back(c);
+        composer.Feed(c, keep);
     }
+    composer.Finish(keep);
     return composed;
 }
 
 std::vector<char32_t> DrawnCharacters(std::string_view text) {
-    std::vector<char32_t> characters = ComposeHangulJamo(DecodeUtf8(text));
-    std::erase_if(characters,
-                  [](char32_t c) { return IsControlCharacter(c) || IsDefaultIgnorable(c); });
+    std::vector<char32_t> characters;
+    characters.reserve(text.size());
+    const auto keep = [&characters](char32_t c) { characters.push_back(c); };
+    DrawnCharacterReader reader;
+    reader.Feed(text, keep);
+    reader.Finish(keep);
     return characters;
 }
 

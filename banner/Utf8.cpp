@@ -1,77 +1,47 @@
 #include "Utf8.h"
 
 namespace kkuuk {
-namespace {
 
-struct Sequence {
-    char32_t codePoint;
-    std::size_t length;  // bytes taken
-    bool valid;
-};
-
-bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
-    return byte >= low && byte <= high;
-}
-
-// Reads one sequence at the front of bytes. An invalid one takes exactly its maximal
-// subpart: the longest prefix that could still have begun a well-formed sequence.
-Sequence ReadSequence(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
+// The ranges of the second byte exclude overlong forms, surrogates and values past U+10FFFF,
+// so that a sequence turns invalid at the first byte that could not continue it.
+bool Utf8Decoder::StartSequence(unsigned char lead, long long offset) {
+    sequenceStart_ = offset;
+    low_ = 0x80, high_ = 0xBF;
     if (lead < 0x80) {
-        return {lead, 1, true};
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (InRange(lead, 0xC2, 0xDF)) {
-        length = 2, value = lead & 0x1F;
-    } else if (InRange(lead, 0xE0, 0xEF)) {
-        length = 3, value = lead & 0x0F;
-        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
-        secondHigh = lead == 0xED ? 0x9F : 0xBF;
-    } else if (InRange(lead, 0xF0, 0xF4)) {
-        length = 4, value = lead & 0x07;
-        secondLow = lead == 0xF0 ? 0x90 : 0x80;
-        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+        value_ = lead, needed_ = 0;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        value_ = lead & 0x1F, needed_ = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        value_ = lead & 0x0F, needed_ = 2;
+        low_ = lead == 0xE0 ? 0xA0 : 0x80;
+        high_ = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        value_ = lead & 0x07, needed_ = 3;
+        low_ = lead == 0xF0 ? 0x90 : 0x80;
+        high_ = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return {kReplacementCharacter, 1, false};
+        return false;
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i >= bytes.size()) {
-            return {kReplacementCharacter, i, false};
-        }
-        const auto next = static_cast<unsigned char>(bytes[i]);
-        const bool fits = i == 1 ? InRange(next, secondLow, secondHigh) : InRange(next, 0x80, 0xBF);
-        if (!fits) {
-            return {kReplacementCharacter, i, false};
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    return {value, length, true};
+    return true;
 }
-
-}  // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view bytes) {
     std::vector<char32_t> codePoints;
     codePoints.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const Sequence sequence = ReadSequence(bytes);
-        codePoints.push_back(sequence.codePoint);
-        bytes.remove_prefix(sequence.length);
-    }
+    const auto keep = [&codePoints](char32_t c) { codePoints.push_back(c); };
+    Utf8Decoder decoder;
+    decoder.Feed(bytes, keep);
+    decoder.Finish(keep);
     return codePoints;
 }
 
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view bytes) {
-    std::size_t offset = 0;
-    while (offset < bytes.size()) {
-        const Sequence sequence = ReadSequence(bytes.substr(offset));
-        if (!sequence.valid) {
-            return offset;
-        }
-        offset += sequence.length;
+    Utf8Decoder decoder;
+    const auto ignore = [](char32_t) {};
+    decoder.Feed(bytes, ignore);
+    decoder.Finish(ignore);
+    if (const auto offset = decoder.FirstInvalid()) {
+        return static_cast<std::size_t>(*offset);
     }
     return std::nullopt;
 }

@@ -1,9 +1,12 @@
 // BuildBanner into memory, beside a memcpy of the bytes it produces: the limit no conversion
 // can beat. Cold runs start from a fresh glyph source (font opened, nothing rasterised), warm
-// runs reuse the process's.
+// runs reuse the process's. After the table comes each warm conversion's time as a multiple of
+// its memcpy, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,8 +16,11 @@
 
 namespace {
 
+// Galmuri's M is 10 px wide and its syllables 12 px.
 const std::string kJeul = "즐";
-const std::string kWide = std::string(250, 'M') + "꾸욱";  // just over 3000 px
+const std::string kWide = std::string(250, 'M') + "꾸욱";      // 2524 px
+const std::string kNearEdge = std::string(297, 'M') + "꾸욱";  // 2994 px: all on the surface
+const std::string kPastEdge = std::string(330, 'M') + "꾸욱";  // 3324 px: 325 columns past it
 
 std::size_t BannerBytes(const std::string& text) {
     kkuuk::MemoryView view;
@@ -59,11 +65,55 @@ void Memcpy(benchmark::State& state, const std::string& text) {
 
 BENCHMARK_CAPTURE(Warm, jeul, kJeul);
 BENCHMARK_CAPTURE(Memcpy, jeul, kJeul);
-BENCHMARK_CAPTURE(Warm, wide, kWide);
-BENCHMARK_CAPTURE(Memcpy, wide, kWide);
+BENCHMARK_CAPTURE(Warm, wide_2524px, kWide);
+BENCHMARK_CAPTURE(Memcpy, wide_2524px, kWide);
+BENCHMARK_CAPTURE(Warm, near_edge_2994px, kNearEdge);
+BENCHMARK_CAPTURE(Memcpy, near_edge_2994px, kNearEdge);
+BENCHMARK_CAPTURE(Warm, past_edge_3324px, kPastEdge);
+BENCHMARK_CAPTURE(Memcpy, past_edge_3324px, kPastEdge);
 BENCHMARK_CAPTURE(Cold, jeul, kJeul);
-BENCHMARK_CAPTURE(Cold, wide, kWide);
+BENCHMARK_CAPTURE(Cold, wide_2524px, kWide);
+
+// Keeps each run's time per iteration, to set warm conversions beside their memcpy.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        std::printf("\nwarm BuildBanner / memcpy of its output\n");
+        for (const auto& [name, time] : times_) {
+            if (!name.starts_with("Warm/")) {
+                continue;
+            }
+            const auto memcpy = times_.find("Memcpy/" + name.substr(5));
+            if (memcpy != times_.end() && memcpy->second > 0) {
+                std::printf("  %-24s %8.1f x   (%.0f ns)\n", name.substr(5).c_str(),
+                            time / memcpy->second, time);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

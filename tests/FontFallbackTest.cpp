@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "BannerDrawing.h"
 #include "BannerTesting.h"
+#include "FontError.h"
 #include "FontFiles.h"
+#include "FreeTypeGlyphs.h"
 #include "GlyphSource.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
@@ -33,6 +36,43 @@ TEST(FontFallback, NamesEachCharacterWithoutAGlyphOnce) {
     EXPECT_EQ(CharactersWithoutGlyph("a\u0E01佈\u0E01즐"), std::vector<char32_t>{kThaiKoKai});
     EXPECT_TRUE(CharactersWithoutGlyph("즐 佈").empty());
 }
+
+#ifndef _WIN32
+// As on a system without fontconfig: loading it always fails.
+const Fontconfig& UnloadableFontconfig() {
+    static const Fontconfig fc = Fontconfig::Load("libkkuuk-no-such-fontconfig.so.1");
+    return fc;
+}
+
+TEST(FontFallback, WithoutFontconfigDrawsTheBoxAndNamesTheCharacter) {
+    GlyphSource glyphs(OpenFreeTypeGlyphs(MainFontPath(), FallbackFonts(&UnloadableFontconfig)));
+    BannerDrawing drawing(kDefaultDpi, glyphs);
+    drawing.Append("a佈ก");
+    const BannerImage image = drawing.Finish();
+    EXPECT_TRUE(glyphs.IsFallbackStarted());
+    EXPECT_EQ(drawing.CharactersWithoutGlyph(),
+              (std::vector<char32_t>{kHanjaOnlyInBaekmuk, kThaiKoKai}));
+    EXPECT_EQ(image.SignCount(), 1 + TextSurface(0, 0).TextWidth("aกก"));
+}
+
+TEST(Fontconfig, NamesWhatKeepsItFromLoading) {
+    for (const auto& [library, reason] :
+         {std::pair<std::string, std::string>{"libkkuuk-no-such-fontconfig.so.1",
+                                              "Cannot load fontconfig to find fonts for characters "
+                                              "Galmuri lacks: libkkuuk-no-such-fontconfig.so.1: "
+                                              "cannot open shared object file: No such file or "
+                                              "directory"},
+          {"libm.so.6", "Cannot use fontconfig: it lacks FcInitLoadConfigAndFonts"}}) {
+        try {
+            Fontconfig::Load(library.c_str());
+            ADD_FAILURE() << library << " loaded as fontconfig";
+        } catch (const FontError& error) {
+            EXPECT_EQ(error.what(), reason);
+        }
+    }
+}
+
+#endif
 
 }  // namespace
 }  // namespace kkuuk

@@ -41,11 +41,26 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"OverlongEncodingIsReplaced", "\xC0\xAF", "\uFFFD\uFFFD"},
         HostileCase{"EncodedSurrogateIsReplaced", "\xED\xB0\x80", "\uFFFD\uFFFD\uFFFD"},
         HostileCase{"BeyondU10FFFFIsReplaced", "\xF7\xBF\xBF\xBF", "\uFFFD\uFFFD\uFFFD\uFFFD"},
-        HostileCase{"ZeroWidthCharactersDrawNothing", "즐\u200B\u200D\uFEFF\uFE0F즐", "즐즐"},
+        HostileCase{"ZeroWidthCharactersDrawNothing", "즐\u200B\u200C\u200D\u2060즐", "즐즐"},
+        HostileCase{"VariationSelectorsAndBomDrawNothing", "\uFEFF즐\uFE0F\U000E0100", "즐"},
+        HostileCase{"HalfwidthHangulFillerDrawsAsTheFiller", "ㅋ\uFFA0ㅋ", "ㅋ\u3164ㅋ"},
         HostileCase{"DirectionMarksDrawNothing", "\u202E즐\u200F", "즐"},
         HostileCase{"CombiningMarkTakesItsOwnPlace", "e\u0301", "e\u0301"},
         HostileCase{"OnlyControlsGiveAnEmptyBanner", "\x01\x02\x1B\x7F\xC2\x9B", "\x01"}),
     [](const auto& info) { return std::string(info.param.rule); });
+
+// Galmuri draws these as the text surface always did: a blank as wide as a syllable, and a
+// visible hyphen.
+TEST(HostileText, HangulFillerAndSoftHyphenDrawAsGalmuriDrawsThem) {
+    EXPECT_EQ(Width("ㅋ\u3164ㅋ"), Width("ㅋㅋ") + 12);
+    std::string blank;
+    for (int sign = 0; sign < 13; ++sign) {
+        blank += kPaper;
+    }
+    EXPECT_EQ(Banner("\u3164"), std::vector<std::string>(13, blank));
+    EXPECT_EQ(Width("a\u00ADb"), Width("a-b"));
+    EXPECT_EQ(Banner("\u00AD"), Banner("-"));
+}
 
 TEST(HostileText, OnlyControlsGiveThirteenLinesOfOnePaperSign) {
     EXPECT_EQ(Banner("\x1B\x07"), std::vector<std::string>(13, std::string(kPaper)));

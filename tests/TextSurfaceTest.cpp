@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FontFace.h"
 #include "FontFiles.h"
 #include "GlyphSource.h"
 #include "TextSurface.h"

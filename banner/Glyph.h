@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kkuuk {
+
+// One rasterised glyph: a monochrome bitmap placed relative to the pen on the baseline.
+struct Glyph {
+    int advance = 0;  // whole pixels
+    int left = 0;     // from the pen to the bitmap's first column
+    int top = 0;      // from the baseline up to the bitmap's first row
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> ink;  // width × rows, row by row; 1 is ink
+    // The same packed: Pitch() bytes a row, leftmost pixel high, then kGlyphBitsPadding bytes.
+    std::vector<std::uint8_t> bits;
+    bool missing = false;  // drawn as the main face's missing-glyph box
+
+    int Pitch() const { return (width + 7) / 8; }
+};
+
+// Spare bytes after the packed rows of a glyph, so that any row can be read as a 64-bit word.
+inline constexpr std::size_t kGlyphBitsPadding = 8;
+
+// Fills glyph.bits from glyph.ink.
+void PackGlyphBits(Glyph& glyph);
+
+}  // namespace kkuuk

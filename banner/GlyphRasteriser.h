@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "Glyph.h"
+
+namespace kkuuk {
+
+// Glyphs rasterised from fonts when they are first asked for: Galmuri11, and the installed
+// faces that stand in for it where it lacks a character.
+class GlyphRasteriser {
+public:
+    virtual ~GlyphRasteriser() = default;
+
+    // codePoint's glyph from the first face that can draw it, else the main face's
+    // missing-glyph box, marked missing. Throws FontError when a
+    // face cannot draw a glyph it has.
+    virtual Glyph Render(char32_t codePoint, int pixelsPerEm) = 0;
+    virtual Glyph RenderMissing(int pixelsPerEm) = 0;
+    virtual bool CanRender(char32_t codePoint) = 0;
+    virtual int Ascender(int pixelsPerEm) const = 0;
+    virtual int Descender(int pixelsPerEm) const = 0;
+
+    virtual std::size_t RasterisedCount() const = 0;
+    virtual bool IsFallbackStarted() const = 0;
+};
+
+// Opens the main font at mainFontPath; throws FontError when it cannot. Null in a build
+// without FreeType, which draws from glyph strikes alone.
+std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath);
+
+}  // namespace kkuuk

@@ -1,0 +1,129 @@
+#include "InkRaster.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "Glyph.h"
+
+namespace kkuuk {
+
+InkRaster::InkRaster(long long left, long long top, int width, int height)
+    : left_(left),
+      top_(top),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      stride_(8 * (static_cast<std::size_t>(width_) / 64 + 2)),
+      bits_(std::make_unique_for_overwrite<std::uint8_t[]>(stride_ *
+                                                           static_cast<std::size_t>(height_))) {}
+
+void InkRaster::WhitenMore(std::size_t bytes) {
+    // Whitening goes ahead of the ink in steps, so that a row of glyphs takes few of them.
+    constexpr std::size_t kStep = 64;
+    bytes = std::min(std::max(bytes, whiteBytes_ + kStep), stride_);
+    for (int y = 0; y < height_; ++y) {
+        std::memset(MutableRow(y) + whiteBytes_, 0, bytes - whiteBytes_);
+    }
+    whiteBytes_ = bytes;
+}
+
+void InkRaster::Whiten(long long columns) {
+    WhitenBytes(static_cast<std::size_t>(std::clamp<long long>(columns, 0, width_) + 7) / 8);
+}
+
+namespace {
+
+// A glyph row of up to seven bytes is shifted into place in one 64-bit word and ORed in with
+// one load and one store; byte by byte, each byte would wait for the store of the one before.
+constexpr int kWordGlyphPitch = 7;
+
+// Eight bytes as one word, the first byte high.
+std::uint64_t SwapToBigEndian(std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        return word;
+    }
+#if defined(_MSC_VER)
+    return _byteswap_uint64(word);
+#else
+    return __builtin_bswap64(word);
+#endif
+}
+
+void OrAt(std::uint8_t* word, std::uint64_t bits) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, word, sizeof bytes);
+    bytes |= SwapToBigEndian(bits);
+    std::memcpy(word, &bytes, sizeof bytes);
+}
+
+// A glyph row of up to seven bytes is shifted into place as one 64-bit word and ORed into the
+// two aligned words of the row it spans. Aligned, the next glyph's read of a word finds this
+// one's write whole; at any other offset it would wait for the write to reach the cache. Glyph
+// rows keep eight spare bytes after the last, so that any row can be read as a word.
+void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, source, sizeof word);
+    word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
+    std::uint8_t* target = row + 8 * (column >> 6);
+    const int shift = static_cast<int>(column & 63);
+    OrAt(target, word >> shift);
+    if (shift != 0) {
+        OrAt(target + 8, word << (64 - shift));
+    }
+}
+
+}  // namespace
+
+void InkRaster::SetInk(int y, long long column) {
+    MutableRow(y)[column >> 3] |= static_cast<std::uint8_t>(0x80 >> (column & 7));
+}
+
+void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
+    const long long first = penX + glyph.left - left_;  // the raster column of the bitmap's first
+    if (glyph.width <= 0 || first >= width_ || first + glyph.width <= 0) {
+        return;
+    }
+    const int pitch = glyph.Pitch();
+    const bool packed =
+        glyph.bits.size() >= static_cast<std::size_t>(pitch) * glyph.rows + kGlyphBitsPadding;
+    const bool byWords =
+        packed && pitch <= kWordGlyphPitch && first >= 0 && first + glyph.width <= width_;
+    const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
+    const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
+    const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
+    // A glyph row reaches into the aligned word after the one it starts in.
+    WhitenBytes(
+        8 * (static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 64 + 2));
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const int y = static_cast<int>(firstRow + row);
+        if (byWords) {
+            OrGlyphRow(MutableRow(y), first,
+                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch);
+            continue;
+        }
+        const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.width;
+        for (int column = 0; column < glyph.width; ++column) {
+            const long long x = first + column;
+            if (x >= 0 && x < width_ && ink[column]) {
+                SetInk(y, x);
+            }
+        }
+    }
+}
+
+void InkRaster::Clear(long long left, long long top, long long right, long long bottom) {
+    left = std::max(left - left_, 0LL);
+    right = std::min(right - left_, static_cast<long long>(width_));
+    top = std::max(top - top_, 0LL);
+    bottom = std::min(bottom - top_, static_cast<long long>(height_));
+    Whiten(right);
+    for (long long y = top; y < bottom; ++y) {
+        std::uint8_t* bits = MutableRow(static_cast<int>(y));
+        for (long long x = left; x < right; ++x) {
+            bits[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
+        }
+    }
+}
+
+}  // namespace kkuuk

@@ -1,0 +1,114 @@
+#include "SignWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kkuuk {
+
+SignWriter::SignWriter(std::string_view ink, std::string_view paper)
+    : ink_(ink),
+      paper_(paper),
+      uniform_(ink.size() == paper.size()),
+      tabled_(std::max(ink.size(), paper.size()) <= kLongestTabledSign) {
+    if (!tabled_) {
+        return;
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        offset_[static_cast<std::size_t>(byte)] = static_cast<std::uint32_t>(table_.size());
+        for (int bit = 7; bit >= 0; --bit) {
+            table_ += Sign(((byte >> bit) & 1) != 0);
+        }
+    }
+    offset_[256] = static_cast<std::uint32_t>(table_.size());
+}
+
+// With signs of one length the output's size is known at once, and a fixed entry size lets
+// each copy compile to a few moves.
+template <std::size_t kSign>
+void SignWriter::AppendUniform(std::string& out, const std::uint8_t* bits, int skip,
+                               long long count) const {
+    constexpr std::size_t kEntry = 8 * kSign;
+    const std::size_t sign = kSign != 0 ? kSign : ink_.size();
+    const std::size_t entry = 8 * sign;
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(count) * sign);
+    char* target = out.data() + start;
+    const char* table = table_.data();
+    if (skip != 0) {
+        const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
+        std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
+        target += signs * sign;
+        count -= static_cast<long long>(signs);
+        ++bits;
+    }
+    const auto whole = static_cast<std::size_t>(count >> 3);
+    for (std::size_t i = 0; i < whole; ++i, target += entry) {
+        if constexpr (kSign != 0) {
+            std::memcpy(target, table + bits[i] * kEntry, kEntry);
+        } else {
+            std::memcpy(target, table + bits[i] * entry, entry);
+        }
+    }
+    if (const auto rest = static_cast<std::size_t>(count & 7); rest != 0) {
+        std::memcpy(target, table + bits[whole] * entry, rest * sign);
+    }
+}
+
+void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long long first,
+                            long long count) const {
+    if (count <= 0) {
+        return;
+    }
+    bits += first >> 3;
+    const int skip = static_cast<int>(first & 7);
+    if (uniform_ && tabled_) {
+        switch (ink_.size()) {
+            case 3:
+                return AppendUniform<3>(out, bits, skip, count);
+            case 1:
+                return AppendUniform<1>(out, bits, skip, count);
+            default:
+                return AppendUniform<0>(out, bits, skip, count);
+        }
+    }
+    AppendMixed(out, bits, skip, count);
+}
+
+void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int skip,
+                             long long count) const {
+    const auto one = [&](long long i) { out += Sign(((bits[i >> 3] >> (7 - (i & 7))) & 1) != 0); };
+    long long i = skip;
+    const long long end = skip + count;
+    for (; i < end && (!tabled_ || (i & 7) != 0); ++i) {
+        one(i);
+    }
+    for (; i + 8 <= end; i += 8) {
+        const std::uint8_t byte = bits[i >> 3];
+        out.append(table_.data() + offset_[byte], offset_[byte + 1U] - offset_[byte]);
+    }
+    for (; i < end; ++i) {
+        one(i);
+    }
+}
+
+void SignWriter::AppendRun(std::string& out, bool ink, long long count) const {
+    const std::string_view sign = Sign(ink);
+    const std::size_t start = out.size();
+    out.resize(start + sign.size() * static_cast<std::size_t>(std::max(count, 0LL)));
+    // Doubling the part already written takes a logarithmic number of copies.
+    std::size_t done = 0;
+    const std::size_t total = out.size() - start;
+    if (total == 0) {
+        return;
+    }
+    char* target = out.data() + start;
+    std::memcpy(target, sign.data(), sign.size());
+    done = sign.size();
+    while (done < total) {
+        const std::size_t step = std::min(done, total - done);
+        std::memcpy(target + done, target, step);
+        done += step;
+    }
+}
+
+}  // namespace kkuuk

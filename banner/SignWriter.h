@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kkuuk {
+
+// Writes rows of ink bits as signs. Eight packed pixels index a table of the signs they become,
+// so a row of a banner is written in a few hundred copies rather than sign by sign.
+class SignWriter {
+public:
+    SignWriter(std::string_view ink, std::string_view paper);
+
+    // Appends count signs for the bits of bits from bit first on (leftmost bit high).
+    void AppendBits(std::string& out, const std::uint8_t* bits, long long first,
+                    long long count) const;
+
+    // Appends count equal signs.
+    void AppendRun(std::string& out, bool ink, long long count) const;
+
+    std::string_view Sign(bool ink) const { return ink ? ink_ : paper_; }
+
+private:
+    void AppendMixed(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
+    template <std::size_t kSign>
+    void AppendUniform(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
+
+    std::string ink_;
+    std::string paper_;
+    // The signs of the eight pixels of each byte value, unless a sign is too long to be worth it.
+    static constexpr std::size_t kLongestTabledSign = 64;
+    bool uniform_;
+    bool tabled_;
+    std::string table_;
+    std::array<std::uint32_t, 257> offset_{};
+};
+
+}  // namespace kkuuk

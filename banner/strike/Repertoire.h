@@ -1,0 +1,15 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace kkuuk {
+
+// Every character the font at path maps to a glyph.
+std::set<char32_t> FontRepertoire(const std::string& path);
+
+// Every character of code page 949 that is drawn (control characters left out), as the C
+// library's converter maps it; throws std::runtime_error when it has no converter for it.
+std::set<char32_t> CodePage949Repertoire();
+
+}  // namespace kkuuk

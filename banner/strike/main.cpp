@@ -1,0 +1,169 @@
+// kkuuk-strike: rasterises Galmuri11's glyphs once, at build time, into the glyph strike that
+// kkuuk's programs draw from instead of opening and parsing the font on every start.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EmbeddedStrike.h"
+#include "FontError.h"
+#include "FontFiles.h"
+#include "GlyphSource.h"
+#include "Repertoire.h"
+#include "StrikeWriter.h"
+#include "TextSurface.h"
+
+namespace kkuuk {
+
+// This program draws every glyph with FreeType: it has no strike of its own.
+std::span<const std::uint8_t> EmbeddedStrike() {
+    return {};
+}
+
+namespace {
+
+constexpr std::string_view kHelp =
+    R"(Usage: kkuuk-strike [OPTION]... --output FILE
+Rasterises Galmuri11's glyphs at 12 pixels to the em, its size at 96 dpi, with FreeType
+exactly as kkuuk draws them, and writes them to FILE as a glyph strike.
+
+  -o, --output FILE      write the strike to FILE (replaced whole, or left as it was on error)
+      --font FILE        the Galmuri11.ttf to rasterise (default: the one kkuuk uses)
+      --cp949            hold every character of code page 949 too, drawn as kkuuk draws it:
+                         from the installed faces fontconfig finds where Galmuri lacks one,
+                         else as the missing-glyph box, which the strike then records
+      --fonts-conf FILE  find those faces with this fontconfig configuration
+      --missing FILE     list the characters drawn as the missing-glyph box in FILE,
+                         one U+XXXX a line
+  -h, --help             show this help and exit
+
+It prints one line of figures on success. Exit status: 0 on success, 1 on failure,
+2 on a bad command line.
+)";
+
+struct Options {
+    std::string output;
+    std::string font;
+    bool codePage949 = false;
+    std::string fontsConf;
+    std::string missing;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+    std::cerr << "kkuuk-strike: " << problem << "\nTry 'kkuuk-strike --help'.\n";
+    std::exit(2);
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                Usage(std::string(argument) + " needs a file");
+            }
+            return argv[++i];
+        };
+        if (argument == "-h" || argument == "--help") {
+            std::cout << kHelp;
+            std::exit(0);
+        } else if (argument == "-o" || argument == "--output") {
+            options.output = value();
+        } else if (argument == "--font") {
+            options.font = value();
+        } else if (argument == "--cp949") {
+            options.codePage949 = true;
+        } else if (argument == "--fonts-conf") {
+            options.fontsConf = value();
+        } else if (argument == "--missing") {
+            options.missing = value();
+        } else {
+            Usage("unknown argument '" + std::string(argument) + "'");
+        }
+    }
+    if (options.output.empty()) {
+        Usage("no --output file given");
+    }
+    return options;
+}
+
+// Written beside the target and renamed over it, so that a failure never leaves half a file.
+void WriteFile(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(content.data(), static_cast<std::streamsize>(content.size()));
+        file.close();
+        if (!file) {
+            std::filesystem::remove(temporary);
+            throw std::runtime_error("Cannot write '" + path + "'");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary);
+        throw std::runtime_error("Cannot write '" + path + "': " + error.message());
+    }
+}
+
+int Run(const Options& options) {
+    if (!options.fontsConf.empty()) {
+        // Fontconfig looks for a relative name in its own folder, not in the current one.
+        const std::string path = std::filesystem::absolute(options.fontsConf).string();
+        setenv("FONTCONFIG_FILE", path.c_str(), 1);
+    }
+    const std::string font = options.font.empty() ? MainFontPath() : options.font;
+    std::set<char32_t> characters = FontRepertoire(font);
+    if (options.codePage949) {
+        characters.merge(CodePage949Repertoire());
+    }
+
+    GlyphSource glyphs(font);
+    const int pixelsPerEm = kFontPixelsAtDefaultDpi;
+    StrikeContents contents{pixelsPerEm,
+                            glyphs.Ascender(pixelsPerEm),
+                            glyphs.Descender(pixelsPerEm),
+                            glyphs.MissingGlyph(pixelsPerEm),
+                            {}};
+    std::string missing;
+    for (const char32_t c : characters) {
+        const Glyph& glyph = glyphs.GlyphFor(c, pixelsPerEm);
+        contents.glyphs.emplace(c, glyph);
+        if (glyph.missing) {
+            char line[16];
+            std::snprintf(line, sizeof line, "U+%04X\n", static_cast<unsigned>(c));
+            missing += line;
+        }
+    }
+
+    const std::vector<std::uint8_t> bytes = EncodeStrike(contents);
+    WriteFile(options.output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!options.missing.empty()) {
+        WriteFile(options.missing, missing);
+    }
+    std::cout << options.output << ": " << characters.size() << " characters, "
+              << std::count(missing.begin(), missing.end(), '\n')
+              << " of them drawn as the missing-glyph box, " << bytes.size() << " bytes\n";
+    return 0;
+}
+
+}  // namespace
+}  // namespace kkuuk
+
+int main(int argc, char** argv) {
+    const kkuuk::Options options = kkuuk::Parse(argc, argv);
+    try {
+        return kkuuk::Run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "kkuuk-strike: " << error.what() << '\n';
+        return 1;
+    }
+}

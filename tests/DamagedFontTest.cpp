@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "BannerTesting.h"
+#include "FontFace.h"
+#include "GlyphSource.h"
+
+extern char** environ;
+
+// A damaged Galmuri11.ttf must stop a conversion with the file's name and FreeType's reason.
+// These draw at 120 dpi, where the glyphs always come from the font file itself.
+namespace kkuuk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDpi = 120;
+const fs::path kFont = fs::path(KKUUK_TEST_FONT_DIR) / "Galmuri11.ttf";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.flush()) << path;
+}
+
+// A layout like an installation's: bin/kkuuk-banner finds share/kkuuk/fonts/Galmuri11.ttf.
+class Layout {
+public:
+    Layout() {
+        std::string name = (fs::temp_directory_path() / "kkuuk-font-XXXXXX").string();
+        root_ = mkdtemp(name.data()) ? fs::path(name) : fs::path();
+        fs::create_directories(root_ / "bin");
+        fs::create_directories(root_ / "share/kkuuk/fonts");
+        fs::copy_file(KKUUK_COMPANION_PROGRAM, Program());
+    }
+    ~Layout() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+
+    fs::path Program() const { return root_ / "bin/kkuuk-banner"; }
+    fs::path Font() const { return root_ / "share/kkuuk/fonts/Galmuri11.ttf"; }
+
+private:
+    fs::path root_;
+};
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun RunProgram(const fs::path& program, std::vector<std::string> arguments,
+                      const fs::path& folder) {
+    arguments.insert(arguments.begin(), program.string());
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const fs::path out = folder / "out";
+    const fs::path err = folder / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    ProgramRun run;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+// Cuts from just past the glyph locations to just before the glyph table ends, and within the
+// tables after it.
+class CutFont : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CutFont, StopsTheConversionNamingTheFile) {
+    const Layout layout;
+    WriteFile(layout.Font(), std::string_view(ReadFile(kFont)).substr(0, GetParam()));
+    MemoryView view;
+    view.AppendLine("earlier");
+    try {
+        GlyphSource glyphs(layout.Font().string());
+        BuildBanner("즐", view, kDpi, glyphs);
+        ADD_FAILURE() << "a font cut at " << GetParam() << " bytes drew a banner";
+    } catch (const FontError& error) {
+        EXPECT_TRUE(std::string(error.what())
+                        .starts_with("Cannot load font '" + layout.Font().string() + "': "))
+            << error.what();
+    }
+    EXPECT_EQ(view.Lines(), std::vector<std::string>{"earlier"});
+}
+
+TEST_P(CutFont, EndsTheCompanionWithExitOne) {
+    const Layout layout;
+    WriteFile(layout.Font(), std::string_view(ReadFile(kFont)).substr(0, GetParam()));
+    const ProgramRun run = RunProgram(layout.Program(), {"--dpi", std::to_string(kDpi), "즐"},
+                                      layout.Font().parent_path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(
+        run.err.starts_with("kkuuk-banner: Cannot load font '" + layout.Font().string() + "': "))
+        << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutFont,
+                         ::testing::Values(210'000, 1'000'000, 3'000'000, 5'000'000, 5'200'000,
+                                           5'376'000));
+
+TEST(CutFont, SaysWhichTableIsCutAndFreeTypesWords) {
+    const Layout layout;
+    WriteFile(layout.Font(), std::string_view(ReadFile(kFont)).substr(0, 5'000'000));
+    try {
+        GlyphSource glyphs(layout.Font().string());
+        MemoryView view;
+        BuildBanner("즐", view, kDpi, glyphs);
+        ADD_FAILURE() << "the cut font drew a banner";
+    } catch (const FontError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot load font '" + layout.Font().string() +
+                      "': its GPOS table lies past the end of the file, which is cut short "
+                      "(SFNT font table missing)");
+    }
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    }
+    return value;
+}
+
+// Galmuri with the outline of one glyph claiming 32,767 contours.
+std::string FontWithBrokenGlyph(FT_UInt glyphIndex) {
+    std::string font = ReadFile(kFont);
+    std::map<std::string, std::uint32_t> tables;
+    for (std::uint32_t i = 0; i < BigEndian(font, 4, 2); ++i) {
+        tables[font.substr(12 + 16 * i, 4)] = BigEndian(font, 12 + 16 * i + 8, 4);
+    }
+    const bool longOffsets = BigEndian(font, tables.at("head") + 50, 2) == 1;
+    const std::uint32_t location = longOffsets
+                                       ? BigEndian(font, tables.at("loca") + 4 * glyphIndex, 4)
+                                       : 2 * BigEndian(font, tables.at("loca") + 2 * glyphIndex, 2);
+    const std::size_t outline = tables.at("glyf") + location;
+    font[outline] = '\x7F';
+    font[outline + 1] = '\xFF';
+    return font;
+}
+
+TEST(BrokenGlyph, StopsTheConversionNamingTheGlyphAndFile) {
+    const Layout layout;
+    FT_UInt jeul = 0;
+    {
+        const FreeTypeLibrary library;
+        jeul = FT_Get_Char_Index(FontFace(library, kFont.string()).get(), U'즐');
+    }
+    WriteFile(layout.Font(), FontWithBrokenGlyph(jeul));
+    GlyphSource glyphs(layout.Font().string());
+    MemoryView view;
+    BuildBanner("꾸욱", view, kDpi, glyphs);
+    try {
+        BuildBanner("꾸욱 즐", view, kDpi, glyphs);
+        ADD_FAILURE() << "the broken glyph drew";
+    } catch (const FontError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot draw glyph " + std::to_string(jeul) +
+                                                 " of font '" + layout.Font().string() +
+                                                 "' at 15 px: array allocation size too large");
+    }
+    std::vector<std::string> kept = view.Lines();
+    BuildBanner("꾸욱", view, kDpi, glyphs);
+    EXPECT_EQ(kept, view.Lines()) << "the banner before the failure stays";
+}
+
+}  // namespace
+}  // namespace kkuuk

@@ -1,0 +1,120 @@
+// The window with a damaged Galmuri11.ttf beside it: a click on "꾸욱" shows the font's error in
+// the error box and leaves the banner box as it was. The program finds its font beside itself,
+// so the test copies itself into a layout of its own with a cut font and runs there, at 120 dpi,
+// where the glyphs come from the font file.
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "Application.h"
+#include "Unit1.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kInLayout = "KKUUK_DAMAGED_FONT_LAYOUT";
+constexpr qint64 kCut = 5'000'000;  // the font opens, and then every glyph would be blank
+
+QString FontInLayout() {
+    return QCoreApplication::applicationDirPath() + "/../share/kkuuk/fonts/Galmuri11.ttf";
+}
+
+}  // namespace
+
+class DamagedFontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickShowsTheFontErrorAndKeepsTheBanner() {
+        TForm1 form;
+        Form1 = &form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(qRound(form.screen()->logicalDotsPerInchY()), 120);
+        form.Memo1->setPlainText(QStringLiteral("earlier"));
+
+        QString title;
+        QString text;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll.start(10);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        poll.stop();
+        Form1 = nullptr;
+
+        QCOMPARE(title, QCoreApplication::applicationName());
+        const QString font = QFileInfo(FontInLayout()).canonicalFilePath();
+        QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("earlier"));
+    }
+};
+
+namespace {
+
+// Copies this program into bin/ of a new layout, with the font cut short in share/, and runs
+// the copy there.
+int RunInLayout(char** argv) {
+    QTemporaryDir layout;
+    const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
+    const QString fonts = layout.filePath("share/kkuuk/fonts");
+    QFile font(QStringLiteral(KKUUK_TEST_FONT_DIR "/Galmuri11.ttf"));
+    QFile cut(fonts + "/Galmuri11.ttf");
+    if (!layout.isValid() || !QDir().mkpath(layout.filePath("bin")) || !QDir().mkpath(fonts) ||
+        !QFile::copy(QStringLiteral("/proc/self/exe"), program) ||
+        !font.open(QIODevice::ReadOnly) || !cut.open(QIODevice::WriteOnly) ||
+        cut.write(font.read(kCut)) != kCut || !cut.flush()) {
+        qCritical("cannot lay out the damaged font in %s", qPrintable(layout.path()));
+        return 1;
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    // The offscreen platform's one screen, at 120 dpi.
+    QFile screens(layout.filePath("screens.json"));
+    if (!screens.open(QIODevice::WriteOnly) ||
+        screens.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1280,
+                          "height": 1024, "logicalDpi": 120}]})") < 0 ||
+        !screens.flush()) {
+        qCritical("cannot write %s", qPrintable(screens.fileName()));
+        return 1;
+    }
+    qputenv(kInLayout, "1");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // so that the window sees the screen's 120 dpi
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    const QByteArray path = program.toLocal8Bit();
+    argv[0] = const_cast<char*>(path.constData());
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, path.constData(), nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(child, &status, 0) != child) {
+        qCritical("cannot run %s", path.constData());
+        return 1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty(kInLayout)) {
+        return RunInLayout(argv);
+    }
+    kkuuk::Application application(argc, argv);
+    DamagedFontTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DamagedFontTest.moc"
