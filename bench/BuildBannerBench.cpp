@@ -77,11 +77,13 @@ BENCHMARK_CAPTURE(Cold, wide_2524px, kWide);
 // Keeps each run's time per iteration, to set warm conversions beside their memcpy.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Repeated runs are set side by side by their medians.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
             }
         }
     }
