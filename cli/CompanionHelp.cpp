@@ -48,7 +48,8 @@ A character no installed font can draw is printed as the font's missing-glyph bo
 warning on standard error names it.
 
 Exit status: 0 on success, 1 when a text is not valid UTF-8 (that banner is skipped, the others
-are printed) or the font cannot be used, 2 for a usage error.
+are printed), the font cannot be used, or standard input cannot be read or standard output
+written, 2 for a usage error.
 )";
 
 }  // namespace kkuuk

@@ -27,6 +27,10 @@ struct CompanionOptions {
     std::vector<std::string> words;  // the text; none means standard input
 };
 
+inline std::string_view LineEnd(const CompanionOptions& options) {
+    return options.crlf ? "\r\n" : "\n";
+}
+
 CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& arguments);
 
 extern const char* const kCompanionHelp;

@@ -7,27 +7,42 @@
 namespace kkuuk {
 namespace {
 
-// Removes the leading and trailing rows and columns that hold no ink.
-SignGrid Crop(const SignGrid& grid) {
-    int left = grid.Width(), right = -1, top = grid.Height(), bottom = -1;
+struct InkBox {
+    int left, top, right, bottom;  // inclusive; right < 0 when there is no ink
+};
+
+InkBox InkBounds(const SignGrid& grid) {
+    InkBox box{grid.Width(), grid.Height(), -1, -1};
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
             if (grid.IsInk(x, y)) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
             }
         }
     }
-    if (right < 0) {
+    return box;
+}
+
+// Removes the leading and trailing rows and columns that hold no ink.
+SignGrid Crop(const SignGrid& grid) {
+    const InkBox box = InkBounds(grid);
+    if (box.right < 0) {
         return {};
     }
-    SignGrid cropped(right - left + 1, bottom - top + 1);
+    SignGrid cropped(box.right - box.left + 1, box.bottom - box.top + 1);
     for (int y = 0; y < cropped.Height(); ++y) {
         for (int x = 0; x < cropped.Width(); ++x) {
-            cropped.SetInk(x, y, grid.IsInk(left + x, top + y));
+            cropped.SetInk(x, y, grid.IsInk(box.left + x, box.top + y));
         }
     }
     return cropped;
+}
+
+// A line of ink lies within the box, which therefore exists.
+GridLine MoveCropped(GridLine line, const SignGrid& g) {
+    const InkBox box = InkBounds(g);
+    return {line.isColumn, line.at - (line.isColumn ? box.left : box.top)};
 }
 
 // Builds a grid of the given size whose sign at (x, y) is source's sign at from(x, y).
@@ -75,6 +90,30 @@ SignGrid RotateRight(const SignGrid& g) {
     });
 }
 
+GridLine MoveFlipped(GridLine line, const SignGrid& g) {
+    return {line.isColumn, line.isColumn ? g.Width() - 1 - line.at : line.at};
+}
+
+GridLine MoveFlopped(GridLine line, const SignGrid& g) {
+    return {line.isColumn, line.isColumn ? line.at : g.Height() - 1 - line.at};
+}
+
+GridLine MoveRotated180(GridLine line, const SignGrid& g) {
+    return MoveFlopped(MoveFlipped(line, g), g);
+}
+
+GridLine MoveRotatedLeft(GridLine line, const SignGrid& g) {
+    return {!line.isColumn, line.isColumn ? g.Width() - 1 - line.at : line.at};
+}
+
+GridLine MoveRotatedRight(GridLine line, const SignGrid& g) {
+    return {!line.isColumn, line.isColumn ? line.at : g.Height() - 1 - line.at};
+}
+
+GridLine MoveBordered(GridLine line, const SignGrid&) {
+    return {line.isColumn, line.at + 1};
+}
+
 SignGrid Border(const SignGrid& g) {
     SignGrid framed(g.Width() + 2, g.Height() + 2);
     for (int y = 0; y < framed.Height(); ++y) {
@@ -91,14 +130,15 @@ SignGrid Border(const SignGrid& g) {
 
 const std::vector<Filter>& AllFilters() {
     static const std::vector<Filter> filters = {
-        {"crop", "remove the rows and columns around the text that hold only paper", Crop},
-        {"flip", "mirror left to right", Flip},
-        {"flop", "turn upside down", Flop},
-        {"180", "turn half a turn (flip and flop)", Rotate180},
-        {"left", "turn a quarter turn counter-clockwise", RotateLeft},
+        {"crop", "remove the rows and columns around the text that hold only paper", Crop,
+         MoveCropped},
+        {"flip", "mirror left to right", Flip, MoveFlipped},
+        {"flop", "turn upside down", Flop, MoveFlopped},
+        {"180", "turn half a turn (flip and flop)", Rotate180, MoveRotated180},
+        {"left", "turn a quarter turn counter-clockwise", RotateLeft, MoveRotatedLeft},
         {"right", "turn a quarter turn clockwise, a vertical banner for narrow screens",
-         RotateRight},
-        {"border", "surround the banner with one ring of ink", Border},
+         RotateRight, MoveRotatedRight},
+        {"border", "surround the banner with one ring of ink", Border, MoveBordered},
     };
     return filters;
 }

@@ -8,10 +8,18 @@
 
 namespace kkuuk {
 
+// Where a filter moves a line of the grid it is given: a column or row index along an axis.
+struct GridLine {
+    bool isColumn = true;
+    int at = 0;
+};
+
 struct Filter {
     std::string_view name;
     std::string_view description;
     SignGrid (*apply)(const SignGrid&);
+    // The place after apply of a line of ink that spans the whole grid.
+    GridLine (*move)(GridLine, const SignGrid&);
 };
 
 // Every filter, in the order "-F list" shows them.

@@ -2,9 +2,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <cstdio>
-#include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -39,23 +36,21 @@ private:
 }  // namespace
 
 // Windows hands the arguments over as UTF-16; the companion reads and writes UTF-8 bytes and
-// its line ends itself, so the standard streams are binary.
+// its line ends itself, so the standard descriptors are binary.
 int wmain(int argc, wchar_t** argv) {
-    for (FILE* stream : {stdin, stdout, stderr}) {
-        _setmode(_fileno(stream), _O_BINARY);
+    for (int fd = 0; fd <= 2; ++fd) {
+        _setmode(fd, _O_BINARY);
     }
     const Utf8Console console;
-    std::ios::sync_with_stdio(false);
     std::vector<std::string> words;
-    for (int i = 1; i < argc; ++i) {
+    std::vector<char*> arguments;
+    words.reserve(static_cast<std::size_t>(argc));
+    for (int i = 0; i < argc; ++i) {
         words.push_back(kkuuk::Utf8FromWide(argv[i]));
     }
-    const std::vector<std::string_view> arguments(words.begin(), words.end());
-    try {
-        return kkuuk::RunCompanion(arguments, std::cin, std::cout, std::cerr);
-    } catch (const std::exception& error) {
-        std::cout.flush();
-        std::cerr << "kkuuk-banner: " << error.what() << '\n';
-        return kkuuk::kExitUnusableInput;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
     }
+    arguments.push_back(nullptr);
+    return kkuuk::CompanionMain(argc, arguments.data());
 }

@@ -1,117 +1,102 @@
 #include "Wrapping.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "TextSurface.h"
-#include "TextUnits.h"
 #include "Utf8.h"
 
 namespace kkuuk {
-namespace {
 
-// Collects characters into pieces, keeping the width each piece draws at.
-class PieceBuilder {
-public:
-    PieceBuilder(int maxSigns, const TextSurface& measure)
-        : maxSigns_(maxSigns), measure_(measure) {}
+TextWrapper::TextWrapper(int maxSigns, const TextSurface& measure)
+    : maxSigns_(maxSigns), measure_(measure) {}
 
-    long long Advance(char32_t c) {
-        const auto found = advances_.find(c);
-        if (found != advances_.end()) {
-            return found->second;
-        }
-        std::string utf8;
-        AppendUtf8(utf8, c);
-        return advances_[c] = measure_.TextWidth(utf8);
+long long TextWrapper::Advance(char32_t c) {
+    const auto found = advances_.find(c);
+    if (found != advances_.end()) {
+        return found->second;
     }
+    std::string utf8;
+    AppendUtf8(utf8, c);
+    return advances_[c] = measure_.TextWidth(utf8);
+}
 
-    long long Width(const std::u32string& word) {
-        long long width = 0;
-        for (const char32_t c : word) {
-            width += Advance(c);
+void TextWrapper::Feed(char32_t c) {
+    if (!wrapping_) {
+        unwrapped_ += c;
+        unwrappedWidth_ += Advance(c);
+        if (Fits(unwrappedWidth_)) {
+            return;
         }
-        return width;
+        wrapping_ = true;
+        const std::u32string text = std::move(unwrapped_);
+        unwrapped_.clear();
+        for (const char32_t earlier : text) {
+            Place(earlier);
+        }
+        return;
     }
+    Place(c);
+}
 
-    bool Fits(long long width) const { return width + 1 <= maxSigns_; }
-
-    void AddWord(const std::u32string& word) {
-        const long long wordWidth = Width(word);
-        if (!current_.empty() && Fits(width_ + Advance(U' ') + wordWidth)) {
+// Words are joined by one space when the joined piece fits; a word that cannot join the piece
+// before it starts a piece of its own and fills pieces character by character.
+void TextWrapper::Place(char32_t c) {
+    if (c == U' ') {
+        if (inWord_ && !placing_) {
             Append(U' ');
-            for (const char32_t c : word) {
-                Append(c);
+            for (const char32_t w : word_) {
+                Append(w);
             }
+        }
+        word_.clear();
+        wordWidth_ = 0;
+        inWord_ = placing_ = false;
+        return;
+    }
+    if (!inWord_) {
+        inWord_ = true;
+        placing_ = PieceEmpty();
+    }
+    if (!placing_) {
+        word_ += c;
+        wordWidth_ += Advance(c);
+        if (Fits(width_ + Advance(U' ') + wordWidth_)) {
             return;
         }
         Flush();
-        for (const char32_t c : word) {
-            if (!current_.empty() && !Fits(width_ + Advance(c))) {
-                Flush();
-            }
-            Append(c);
+        placing_ = true;
+        const std::u32string word = std::move(word_);
+        word_.clear();
+        for (const char32_t w : word) {
+            Place(w);
         }
+        return;
     }
-
-    std::vector<std::string> Finish() {
+    if (!PieceEmpty() && !Fits(width_ + Advance(c))) {
         Flush();
-        return std::move(pieces_);
     }
+    Append(c);
+}
 
-private:
-    void Append(char32_t c) {
-        current_ += c;
-        width_ += Advance(c);
-    }
+void TextWrapper::Append(char32_t c) {
+    AppendUtf8(pieces_.text_, c);
+    width_ += Advance(c);
+}
 
-    void Flush() {
-        if (current_.empty()) {
-            return;
-        }
-        std::string utf8;
-        for (const char32_t c : current_) {
-            AppendUtf8(utf8, c);
-        }
-        pieces_.push_back(std::move(utf8));
-        current_.clear();
-        width_ = 0;
+void TextWrapper::Flush() {
+    if (!PieceEmpty()) {
+        pieces_.ends_.push_back(pieces_.text_.size());
     }
+    width_ = 0;
+}
 
-    int maxSigns_;
-    const TextSurface& measure_;
-    std::unordered_map<char32_t, long long> advances_;
-    std::vector<std::string> pieces_;
-    std::u32string current_;
-    long long width_ = 0;
-};
-
-}  // namespace
-
-std::vector<std::string> WrapText(std::string_view text, int maxSigns, const TextSurface& measure) {
-    if (maxSigns <= 0 || measure.TextWidth(text) + 1 <= maxSigns) {
-        return {std::string(text)};
+WrappedPieces TextWrapper::Finish() {
+    if (!wrapping_) {
+        return {};
     }
-    PieceBuilder builder(maxSigns, measure);
-    std::u32string word;
-    for (const char32_t c : DrawnCharacters(text)) {
-        if (c == U' ') {
-            if (!word.empty()) {
-                builder.AddWord(word);
-            }
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty()) {
-        builder.AddWord(word);
-    }
-    std::vector<std::string> pieces = builder.Finish();
-    if (pieces.empty()) {
-        pieces.emplace_back(text);  // only blanks: one banner of paper
-    }
-    return pieces;
+    Place(U' ');
+    Flush();
+    return std::move(pieces_);
 }
 
 Padding JustifyPadding(int signs, int width, Justification justification) {

@@ -4,6 +4,9 @@
 
 #include "BannerTesting.h"
 #include "Companion.h"
+#include "Filters.h"
+#include "LineSplitter.h"
+#include "SignGrid.h"
 
 namespace kkuuk {
 namespace {
@@ -163,6 +166,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "kkuuk-banner: text: no font has '\u0E01' (U+0E01); it is drawn as a box\n"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
+// Past its 3000th column a banner is all ink, however the filters turn it.
+const std::string kLong = testing::ReadFixture("companion/long-text.txt");
+const std::string kLongTwice = kLong + " " + kLong;
+const std::string kBlanks(700, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    LongBanners, CompanionTest,
+    ::testing::Values(
+        CompanionCase{"LongLineEndsInInk", Ascii({kLong}), "", 0, "@companion/long.txt", ""},
+        CompanionCase{"LongLineFromInput", Ascii({}), kLong + "\n", 0, "@companion/long.txt", ""},
+        CompanionCase{"CropKeepsTheInkRun", Ascii({"-F", "crop", kLong}), "", 0,
+                      "@companion/long-crop.txt", ""},
+        CompanionCase{"FlipPutsTheInkRunFirst", Ascii({"-F", "flip", kLong}), "", 0,
+                      "@companion/long-flip.txt", ""},
+        CompanionCase{"HalfTurn", Ascii({"-F", "180", kLong}), "", 0, "@companion/long-180.txt",
+                      ""},
+        CompanionCase{"LeftTurnsTheRunIntoRows", Ascii({"-F", "left", kLong}), "", 0,
+                      "@companion/long-left.txt", ""},
+        CompanionCase{"RowsOfInkCropAndFrame", Ascii({"-F", "right:crop:border", kLong}), "", 0,
+                      "@companion/long-right-crop-border.txt", ""},
+        CompanionCase{"BlanksCropToTheirInkRun", Ascii({"-F", "flop:crop", kBlanks}), "", 0,
+                      "@companion/long-blank-flop-crop.txt", ""},
+        CompanionCase{"WrappedLongPiecesCentreAndFrame",
+                      Ascii({"-w", "3100", "-c", "-F", "border", kLongTwice}), "", 0,
+                      "@companion/long-wrap-center-border.txt", ""}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
 // Sets COLUMNS for one test.
 class ColumnsScope {
 public:
@@ -218,6 +248,62 @@ TEST(Companion, HelpDocumentsEveryOption) {
           "--version"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
+}
+
+// The banner drawn out in full and filtered as a whole grid, as a short banner always is.
+std::string FilteredInFull(const std::string& text, const std::vector<const Filter*>& filters) {
+    MemoryView view;
+    BuildBanner(text, view);
+    const SignGrid grid = ApplyFilters(SignGrid::FromLines(view.Lines()), filters);
+    std::string out;
+    for (int y = 0; y < grid.Height(); ++y) {
+        out += grid.Row(y, "#", ".") + "\n";
+    }
+    return out;
+}
+
+TEST(Companion, EveryPairOfFiltersKeepsTheInkRunOfALongBanner) {
+    for (const Filter& first : AllFilters()) {
+        for (const Filter& second : AllFilters()) {
+            const std::string chain = std::string(first.name) + ":" + std::string(second.name);
+            EXPECT_EQ(Output(Ascii({"-F", chain, kLong})), FilteredInFull(kLong, {&first, &second}))
+                << chain;
+        }
+    }
+}
+
+class LineCollector final : public LineHandler {
+public:
+    void Feed(std::string_view piece) override { current_ += piece; }
+    void End(long long number) override {
+        lines.push_back(std::to_string(number) + ":" + current_);
+        current_.clear();
+    }
+    std::vector<std::string> lines;
+
+private:
+    std::string current_;
+};
+
+// As getline and one CR dropped before each LF or the end, wherever the chunks are cut.
+TEST(Companion, InputLinesDoNotDependOnWhereReadsEnd) {
+    const std::string input = "a\r\n\r\nb\r\rc\n\r";
+    const std::vector<std::string> expected{"1:a", "2:", "3:b\r\rc", "4:"};
+    for (std::size_t cut = 0; cut <= input.size(); ++cut) {
+        LineCollector collector;
+        LineSplitter splitter;
+        splitter.Split(std::string_view(input).substr(0, cut), collector);
+        splitter.Split(std::string_view(input).substr(cut), collector);
+        splitter.Finish(collector);
+        EXPECT_EQ(collector.lines, expected) << "cut at " << cut;
+    }
+    LineCollector collector;
+    LineSplitter splitter;
+    for (const char c : input) {
+        splitter.Split(std::string_view(&c, 1), collector);
+    }
+    splitter.Finish(collector);
+    EXPECT_EQ(collector.lines, expected) << "byte by byte";
 }
 
 }  // namespace

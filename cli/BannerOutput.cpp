@@ -1,0 +1,48 @@
+#include "BannerOutput.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kkuuk {
+namespace {
+
+constexpr long long kChunkSigns = 4096;
+
+}  // namespace
+
+void WriteRepeated(ByteSink& out, std::string_view sign, long long count) {
+    if (count <= 0) {
+        return;
+    }
+    std::string chunk;
+    for (long long i = 0; i < std::min(count, kChunkSigns); ++i) {
+        chunk += sign;
+    }
+    for (long long left = count; left > 0; left -= kChunkSigns) {
+        const auto signs = static_cast<std::size_t>(std::min(left, kChunkSigns));
+        out.Write(std::string_view(chunk).substr(0, signs * sign.size()));
+    }
+}
+
+void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& writer,
+                RowPadding padding, std::string_view lineEnd) {
+    const long long signs = image.SignCount();
+    const long long drawn = std::min(signs, static_cast<long long>(kSurfaceWidth - 1));
+    std::string row;
+    for (int y = 1; y <= kBannerRows; ++y) {
+        WriteRepeated(out, writer.Sign(false), padding.before);
+        row.clear();
+        image.AppendRow(row, y, writer, 1, drawn);
+        if (signs == drawn && padding.after == 0) {
+            row += lineEnd;  // the common case: one write a row
+            out.Write(row);
+            continue;
+        }
+        out.Write(row);
+        WriteRepeated(out, writer.Sign(true), signs - drawn);
+        WriteRepeated(out, writer.Sign(false), padding.after);
+        out.Write(lineEnd);
+    }
+}
+
+}  // namespace kkuuk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "BannerDrawing.h"
+#include "BannerOutput.h"
+#include "ByteStreams.h"
+#include "CompanionOptions.h"
+#include "LineSplitter.h"
+#include "SignWriter.h"
+#include "TextSurface.h"
+#include "TextUnits.h"
+#include "Wrapping.h"
+
+namespace kkuuk {
+
+// Prints the banners of texts as the options ask: wrapped, filtered and justified, one empty
+// line between two banners, with warnings and errors on err. A text is drawn as it comes, so
+// memory does not grow with its length, except that a text to wrap is held whole.
+class BannerPrinter final : public LineHandler {
+public:
+    BannerPrinter(const CompanionOptions& options, ByteSink& out, ByteSink& err);
+
+    // Prints the banners of one whole text; where names the text in messages.
+    void Print(std::string_view text, std::string_view where);
+
+    // A line of standard input, piece by piece.
+    void Feed(std::string_view piece) override;
+    void End(long long number) override;
+
+    bool Failed() const { return failed_; }
+
+private:
+    bool Wraps() const { return maxSigns_ > 0; }
+    void PrintText(std::string_view where);
+    void PrintImage(const BannerImage& image);
+    void Warn(std::string_view where, std::string_view message);
+
+    const CompanionOptions& options_;
+    ByteSink& out_;
+    ByteSink& err_;
+    int maxSigns_;
+    SignWriter writer_;
+    std::optional<BannerDrawing> drawing_;
+    bool started_ = false;  // bytes of the text have come
+    std::optional<TextSurface> measure_;
+    // When wrapping: the text's characters, and the pieces they make.
+    std::optional<DrawnCharacterReader> characters_;
+    std::optional<TextWrapper> wrapper_;
+    bool printed_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace kkuuk

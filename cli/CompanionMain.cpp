@@ -1,0 +1,35 @@
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Companion.h"
+#include "Descriptors.h"
+
+namespace kkuuk {
+
+int CompanionMain(int argc, char** argv) {
+    HoldStandardDescriptors();
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    DescriptorSource in(0, "standard input");
+    DescriptorSink out(1, "standard output");
+    MessageSink err;
+    int status = kExitUnusableInput;
+    try {
+        status = RunCompanion(arguments, in, out, err);
+    } catch (const std::exception& error) {
+        const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+        try {
+            out.Flush();
+            err.Write("kkuuk-banner: " + std::string(memory ? "out of memory" : error.what()) +
+                      "\n");
+        } catch (const WriteError& writeError) {
+            err.Write("kkuuk-banner: " + std::string(writeError.what()) + "\n");
+        }
+        err.Flush();
+    }
+    return err.Failed() && status == kExitSuccess ? kExitUnusableInput : status;
+}
+
+}  // namespace kkuuk

@@ -1,0 +1,193 @@
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "BannerTesting.h"
+#include "CompanionProcess.h"
+
+namespace kkuuk {
+namespace {
+
+using testing::kCapture;
+using testing::kClosed;
+using testing::ProcessRun;
+using testing::RunCompanionProcess;
+
+// A descriptor for the life of a test.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const char* path, int flags) : fd_(open(path, flags | O_CLOEXEC)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+    int Get() const { return fd_; }
+    void Close() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// A file of the given content, open for reading from its start.
+class InputFile {
+public:
+    explicit InputFile(const std::string& content) : file_(std::tmpfile()) {
+        std::fwrite(content.data(), 1, content.size(), file_);
+        std::fflush(file_);
+        std::rewind(file_);
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile() { std::fclose(file_); }
+    int Get() const { return fileno(file_); }
+    // How far the child read, since it shares the file's offset.
+    off_t ReadSoFar() const { return lseek(Get(), 0, SEEK_CUR); }
+
+private:
+    std::FILE* file_;
+};
+
+std::string WriteFailure(int error) {
+    return "kkuuk-banner: cannot write standard output: " + std::string(std::strerror(error)) +
+           "\n";
+}
+
+std::string ReadFailure(int error) {
+    return "kkuuk-banner: cannot read standard input: " + std::string(std::strerror(error)) + "\n";
+}
+
+struct OutputCase {
+    const char* rule;
+    std::vector<std::string> arguments;
+    friend void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.rule; }
+};
+
+class FailedOutput : public ::testing::TestWithParam<OutputCase> {};
+
+// Each way of printing fails once, with the system's reason, on a full device and on a closed
+// descriptor.
+TEST_P(FailedOutput, IsReportedOnceWithStatusOne) {
+    const InputFile input("즐\n");
+    Descriptor full("/dev/full", O_WRONLY);
+    for (const auto& [out, error] : {std::pair{full.Get(), ENOSPC}, std::pair{kClosed, EBADF}}) {
+        ProcessRun run{GetParam().arguments, input.Get(), out};
+        lseek(input.Get(), 0, SEEK_SET);
+        const auto result = RunCompanionProcess(run);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, WriteFailure(error));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPrintingPath, FailedOutput,
+                         ::testing::Values(OutputCase{"Banner", {"즐"}},
+                                           OutputCase{"Help", {"--help"}},
+                                           OutputCase{"Version", {"--version"}},
+                                           OutputCase{"FilterList", {"-F", "list"}},
+                                           OutputCase{"InputLines", {}},
+                                           OutputCase{"Wrapped", {"-w", "10", "즐즐"}},
+                                           OutputCase{"Filtered", {"-F", "crop", "즐"}}),
+                         [](const auto& info) { return std::string(info.param.rule); });
+
+TEST(FailedInput, DirectoryOrClosedInputIsReported) {
+    Descriptor directory(".", O_RDONLY | O_DIRECTORY);
+    for (const auto& [in, error] :
+         {std::pair{directory.Get(), EISDIR}, std::pair{kClosed, EBADF}}) {
+        const auto result = RunCompanionProcess({{}, in});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, ReadFailure(error));
+    }
+}
+
+TEST(FailedInput, BannersBeforeAReadFailureStayPrinted) {
+    // A Unix socket whose peer closes with data unread fails the next read with ECONNRESET,
+    // once the data sent before is read.
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    Descriptor peer(ends[0]);
+    Descriptor ours(ends[1]);
+    ASSERT_EQ(write(peer.Get(), "즐\n", 4), 4);
+    ASSERT_EQ(write(ours.Get(), "x", 1), 1);
+    peer.Close();
+    const auto result = RunCompanionProcess({{}, ours.Get()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, testing::ReadFixture("jeul.banner"));
+    EXPECT_EQ(result.err, ReadFailure(ECONNRESET));
+}
+
+TEST(FailedOutput, ReaderGoneStopsTheWorkAtOnce) {
+    std::string lines;
+    for (int i = 0; i < 200000; ++i) {
+        lines += "즐\n";
+    }
+    const InputFile input(lines);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    Descriptor reader(pipeEnds[0]);
+    Descriptor writer(pipeEnds[1]);
+    reader.Close();
+    const auto result = RunCompanionProcess({{}, input.Get(), writer.Get(), true});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, WriteFailure(EPIPE));
+    EXPECT_LT(input.ReadSoFar(), static_cast<off_t>(lines.size() / 4)) << "kept converting";
+}
+
+// Writes size bytes of text without a newline into a pipe, most of them control characters
+// that draw nothing, so the banner stays small while the line is huge.
+void FeedHugeLine(int fd, std::size_t size) {
+    signal(SIGPIPE, SIG_IGN);  // a child that fails early closes the pipe
+    std::string block(1 << 16, '\x01');
+    for (std::size_t i = 0; i < block.size(); i += 4096) {
+        block[i] = 'a';
+    }
+    for (std::size_t sent = 0; sent < size; sent += block.size()) {
+        if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) {
+            break;
+        }
+    }
+    close(fd);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A line of 192 MiB within 32 MiB of address space, with and without filters.
+TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+    }
+    constexpr std::size_t kLine = 192u << 20;
+    Descriptor devNull("/dev/null", O_WRONLY);
+    for (const std::vector<std::string>& filters :
+         {std::vector<std::string>{}, {"-F", "crop:right:border"}}) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+        std::thread feeder(FeedHugeLine, pipeEnds[1], kLine);
+        std::vector<std::string> arguments{"--ink", "#", "--paper", "."};
+        arguments.insert(arguments.end(), filters.begin(), filters.end());
+        const auto result =
+            RunCompanionProcess({arguments, pipeEnds[0], devNull.Get(), false, 32u << 20, true});
+        feeder.join();
+        EXPECT_EQ(result.status, 0) << (filters.empty() ? "" : filters[1]);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+}  // namespace
+}  // namespace kkuuk

@@ -1,0 +1,5 @@
+#include "Companion.h"
+
+int main(int argc, char** argv) {
+    return kkuuk::CompanionMain(argc, argv);
+}
