@@ -22,10 +22,14 @@ std::string FailureOf(void (*action)()) {
     return "no failure";
 }
 
-// Windows has words for CO_E_CLASSSTRING; Wine has none, and the code stands in for them.
+// Windows has words for these results; Wine has none, and then the code stands in for them.
+bool IsSystemWordsOrCode(const std::string& failure, const char* words, const char* code) {
+    return failure == words || failure == std::string("OLE error ") + code;
+}
+
 TEST_F(ComAutomation, UnregisteredProgIdGivesTheSystemsWordsOrTheCode) {
     const std::string failure = FailureOf([] { AutomationObject::Create("Kkuuk.NoSuchServer"); });
-    EXPECT_TRUE(failure == "Invalid class string" || failure == "OLE error 800401f3") << failure;
+    EXPECT_TRUE(IsSystemWordsOrCode(failure, "Invalid class string", "800401f3")) << failure;
 }
 
 TEST_F(ComAutomation, BrowserIsShownAndNavigates) {
@@ -42,13 +46,13 @@ TEST_F(ComAutomation, UnknownNameIsNamed) {
         "Method 'Sparkle' not supported by automation object");
 }
 
-TEST_F(ComAutomation, FailureInsideTheObjectIsReported) {
-    // Navigate takes an address; a missing argument is refused by the server.
-    EXPECT_NE(
-        FailureOf([] {
-            AutomationObject::Create("InternetExplorer.Application").CallMethod("Navigate", {});
-        }),
-        "no failure");
+TEST_F(ComAutomation, CallTheObjectRefusesGivesTheSystemsWordsOrTheCode) {
+    // Navigate takes an address: without one, the server refuses the call.
+    const std::string failure = FailureOf([] {
+        AutomationObject::Create("InternetExplorer.Application").CallMethod("Navigate", {});
+    });
+    EXPECT_TRUE(IsSystemWordsOrCode(failure, "Invalid number of parameters", "8002000e"))
+        << failure;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "Application.h"
+#include "BuildBanner.h"
+#include "MemoView.h"
 #include "Unit1.h"
 #include "WindowsText.h"
 
@@ -215,6 +217,40 @@ TEST_F(Unit1, ButtonShowsTheBannerOfTheTextAndAnEmptyTextKeepsIt) {
     Click(form_.Button1);
     EXPECT_EQ(Utf8Text(form_.Memo1), FixtureWithCrLf("jeul-space-jeul.banner"))
         << "a new banner replaces the old";
+}
+
+TEST_F(Unit1, BannerOfTheWidestTextIsShownWholeAndStaysEditable) {
+    std::wstring text;
+    for (int i = 0; i < 300; ++i) {
+        text += L"즐";
+    }
+    SetWindowTextW(form_.Edit1, text.c_str());
+    Click(form_.Button1);
+    kkuuk::MemoryView view;
+    kkuuk::BuildBanner(kkuuk::Utf8FromWide(text), view);
+    std::string expected;
+    for (const std::string& line : view.Lines()) {
+        expected += line + "\r\n";
+    }
+    ASSERT_GT(expected.size() / 3, 30000u) << "more than an edit control takes typed by default";
+    EXPECT_EQ(Utf8Text(form_.Memo1), expected);
+
+    const int end = GetWindowTextLengthW(form_.Memo1);
+    SendMessageW(form_.Memo1, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SendMessageW(form_.Memo1, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"즐"));
+    EXPECT_EQ(Utf8Text(form_.Memo1), expected + "즐");
+}
+
+TEST_F(Unit1, BannerBoxKeepsTheLinesAppendedBeforeAFailure) {
+    Click(form_.Button1);
+    try {
+        MemoView view(form_.Memo1);
+        view.Clear();
+        view.AppendLine("■□");
+        throw std::runtime_error("the drawing failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Utf8Text(form_.Memo1), "■□\r\n");
 }
 
 TEST_F(Unit1, TabMovesTheFocusThroughEditButtonAndMemo) {

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -47,44 +49,48 @@ std::vector<BYTE> Capture(HWND window, int& width, int& height) {
     return pixels;
 }
 
-HRESULT SavePng(const wchar_t* file, std::vector<BYTE>& pixels, int width, int height) {
+struct Released {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+template <class Interface>
+using Reference = std::unique_ptr<Interface, Released>;
+
+void Check(HRESULT result, const char* step) {
+    if (FAILED(result)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s failed: error %.8lx", step, result);
+        throw std::runtime_error(text);
+    }
+}
+
+void SavePng(const wchar_t* file, std::vector<BYTE>& pixels, int width, int height) {
     IWICImagingFactory* factory = nullptr;
+    Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                           IID_PPV_ARGS(&factory)),
+          "Starting the imaging component");
+    const Reference<IWICImagingFactory> imaging(factory);
     IWICStream* stream = nullptr;
+    Check(imaging->CreateStream(&stream), "Making a stream");
+    const Reference<IWICStream> output(stream);
+    Check(output->InitializeFromFilename(file, GENERIC_WRITE), "Opening the file");
     IWICBitmapEncoder* encoder = nullptr;
+    Check(imaging->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder),
+          "Making a PNG encoder");
+    const Reference<IWICBitmapEncoder> png(encoder);
+    Check(png->Initialize(output.get(), WICBitmapEncoderNoCache), "Starting the encoder");
     IWICBitmapFrameEncode* frame = nullptr;
+    Check(png->CreateNewFrame(&frame, nullptr), "Making a frame");
+    const Reference<IWICBitmapFrameEncode> picture(frame);
     WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
-    HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_PPV_ARGS(&factory));
-    if (SUCCEEDED(result))
-        result = factory->CreateStream(&stream);
-    if (SUCCEEDED(result))
-        result = stream->InitializeFromFilename(file, GENERIC_WRITE);
-    if (SUCCEEDED(result))
-        result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder);
-    if (SUCCEEDED(result))
-        result = encoder->Initialize(stream, WICBitmapEncoderNoCache);
-    if (SUCCEEDED(result))
-        result = encoder->CreateNewFrame(&frame, nullptr);
-    if (SUCCEEDED(result))
-        result = frame->Initialize(nullptr);
-    if (SUCCEEDED(result))
-        result = frame->SetSize(static_cast<UINT>(width), static_cast<UINT>(height));
-    if (SUCCEEDED(result))
-        result = frame->SetPixelFormat(&format);
-    if (SUCCEEDED(result)) {
-        result = frame->WritePixels(static_cast<UINT>(height), static_cast<UINT>(width) * 4,
-                                    static_cast<UINT>(pixels.size()), pixels.data());
-    }
-    if (SUCCEEDED(result))
-        result = frame->Commit();
-    if (SUCCEEDED(result))
-        result = encoder->Commit();
-    for (IUnknown* object : std::initializer_list<IUnknown*>{frame, encoder, stream, factory}) {
-        if (object) {
-            object->Release();
-        }
-    }
-    return result;
+    Check(picture->Initialize(nullptr), "Starting the frame");
+    Check(picture->SetSize(static_cast<UINT>(width), static_cast<UINT>(height)),
+          "Sizing the frame");
+    Check(picture->SetPixelFormat(&format), "Setting the pixel format");
+    Check(picture->WritePixels(static_cast<UINT>(height), static_cast<UINT>(width) * 4,
+                               static_cast<UINT>(pixels.size()), pixels.data()),
+          "Writing the pixels");
+    Check(picture->Commit(), "Finishing the frame");
+    Check(png->Commit(), "Finishing the file");
 }
 
 }  // namespace
@@ -103,9 +109,10 @@ int wmain(int argc, wchar_t** argv) {
     int width = 0;
     int height = 0;
     std::vector<BYTE> pixels = Capture(form.Handle(), width, height);
-    const HRESULT result = SavePng(argv[1], pixels, width, height);
-    if (FAILED(result)) {
-        std::fprintf(stderr, "cannot save the picture: error %.8lx\n", result);
+    try {
+        SavePng(argv[1], pixels, width, height);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kkuuk_window_screenshot: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -42,6 +42,21 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+// Keeps the label's corner and gives it the size of its caption in its font.
+void FitToCaption(HWND label, HFONT font) {
+    const std::wstring caption = WindowText(label);
+    const HDC dc = GetDC(label);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    RECT place{};
+    GetWindowRect(label, &place);
+    MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&place), 2);
+    MoveWindow(label, place.left, place.top, size.cx, size.cy, FALSE);
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -102,16 +117,9 @@ void TForm1::Place() {
     }
     SendMessageW(Label1, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     labelBrush_ = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
-    const std::wstring caption = WindowText(Label1);
-    const HDC dc = GetDC(Label1);
-    const HGDIOBJ old = SelectObject(dc, labelFont_);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(Label1, dc);
-    const ControlLayout& label = kForm1Layout.controls[3];
-    MoveWindow(Label1, Scaled(label.rect.left), Scaled(label.rect.top), size.cx, size.cy, FALSE);
-    // A banner of the widest text is far longer than an edit control's default limit.
+    FitToCaption(Label1, labelFont_);
+    // An edit control refuses typing past 30,000 characters by default; a banner of the
+    // widest text is longer, and the box stays editable.
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
 }
 
