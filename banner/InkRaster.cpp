@@ -4,10 +4,24 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "Glyph.h"
 
 namespace kkuuk {
+namespace {
+
+// The raster is whitened only where it is used, so it starts uninitialised; emscripten's libc++
+// lacks make_unique_for_overwrite, and there it starts zeroed.
+std::unique_ptr<std::uint8_t[]> RasterBytes(std::size_t size) {
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+    return std::make_unique_for_overwrite<std::uint8_t[]>(size);
+#else
+    return std::make_unique<std::uint8_t[]>(size);
+#endif
+}
+
+}  // namespace
 
 InkRaster::InkRaster(long long left, long long top, int width, int height)
     : left_(left),
@@ -15,8 +29,7 @@ InkRaster::InkRaster(long long left, long long top, int width, int height)
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       stride_(8 * (static_cast<std::size_t>(width_) / 64 + 2)),
-      bits_(std::make_unique_for_overwrite<std::uint8_t[]>(stride_ *
-                                                           static_cast<std::size_t>(height_))) {}
+      bits_(RasterBytes(stride_ * static_cast<std::size_t>(height_))) {}
 
 void InkRaster::WhitenMore(std::size_t bytes) {
     // Whitening goes ahead of the ink in steps, so that a row of glyphs takes few of them.
@@ -61,14 +74,15 @@ void OrAt(std::uint8_t* word, std::uint64_t bits) {
 // two aligned words of the row it spans. Aligned, the next glyph's read of a word finds this
 // one's write whole; at any other offset it would wait for the write to reach the cache. Glyph
 // rows keep eight spare bytes after the last, so that any row can be read as a word.
-void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch) {
+void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch,
+                int width) {
     std::uint64_t word = 0;
     std::memcpy(&word, source, sizeof word);
     word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
     std::uint8_t* target = row + 8 * (column >> 6);
     const int shift = static_cast<int>(column & 63);
     OrAt(target, word >> shift);
-    if (shift != 0) {
+    if (shift + width > 64) {
         OrAt(target + 8, word << (64 - shift));
     }
 }
@@ -99,7 +113,8 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
         const int y = static_cast<int>(firstRow + row);
         if (byWords) {
             OrGlyphRow(MutableRow(y), first,
-                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch);
+                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch,
+                       glyph.width);
             continue;
         }
         const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.width;

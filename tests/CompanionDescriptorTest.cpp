@@ -145,6 +145,18 @@ TEST(FailedOutput, ReaderGoneStopsTheWorkAtOnce) {
     EXPECT_LT(input.ReadSoFar(), static_cast<off_t>(lines.size() / 4)) << "kept converting";
 }
 
+// The program as built, static by default, still finds a fallback face through fontconfig.
+TEST(CompanionProgram, DrawsWhatGalmuriLacksFromAFallbackFace) {
+    std::string expected;
+    for (const std::string& line : testing::Banner("佈")) {
+        expected += line + "\n";
+    }
+    const auto result = RunCompanionProcess({{"佈"}});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.err, "");
+}
+
 // Writes size bytes of text without a newline into a pipe, most of them control characters
 // that draw nothing, so the banner stays small while the line is huge.
 void FeedHugeLine(int fd, std::size_t size) {

@@ -1,0 +1,154 @@
+"""Headless Chromium, driven through chromedriver, against the web edition served on 127.0.0.1."""
+
+import json
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
+import serve  # noqa: E402
+
+# No first-run, update, sync or background traffic; no name resolves but the local server's.
+CHROMIUM_FLAGS = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+    "--window-size=800,600",
+]
+
+
+def find_program(setting, name):
+    path = os.environ.get(setting) or shutil.which(name)
+    if not path:
+        raise RuntimeError(f"{name} is not on PATH; install it or name it in {setting}")
+    return path
+
+
+def site_dir():
+    return pathlib.Path(os.environ.get("KKUUK_WEB_SITE", "build-web/site"))
+
+
+class Chromium:
+    """One Chromium with a profile of its own that is thrown away afterwards."""
+
+    def __init__(self):
+        self._profile = tempfile.TemporaryDirectory(prefix="kkuuk-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("KKUUK_CHROMIUM", "chromium")
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={self._profile.name}")
+        # Chromium's sandbox refuses to start as root.
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        service = Service(executable_path=find_program("KKUUK_CHROMEDRIVER", "chromedriver"))
+        try:
+            self.driver = webdriver.Chrome(service=service, options=options)
+        except BaseException:
+            self._profile.cleanup()
+            raise
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            self._profile.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def page_targets(self):
+        """The open pages by target id, each with what Chromium knows of it."""
+        targets = self.cdp("Target.getTargets")["targetInfos"]
+        return {target["targetId"]: target for target in targets if target["type"] == "page"}
+
+    def wait_for_new_pages(self, known, timeout=5):
+        """The pages that open, besides known ones, once they have an address to show."""
+        deadline = time.monotonic() + timeout
+        while True:
+            pages = [page for key, page in self.page_targets().items() if key not in known]
+            if (pages and all(page["url"] not in ("", "about:blank") for page in pages)) \
+                    or time.monotonic() > deadline:
+                return pages
+            time.sleep(0.05)
+
+    def close_other_windows(self):
+        first, *others = self.driver.window_handles
+        for handle in others:
+            self.driver.switch_to.window(handle)
+            self.driver.close()
+        self.driver.switch_to.window(first)
+
+    def requested_urls(self, document):
+        """Every address the document at the address document asked for since this was last
+        called, itself included."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            parameters = message.get("params", {})
+            if message["method"] == "Network.requestWillBeSent" \
+                    and parameters.get("documentURL") == document:
+                urls.append(parameters["request"]["url"])
+        return urls
+
+    def convert(self):
+        """Presses Button1 and waits until the memo is no longer busy; returns how many
+        conversions ran and the memo's lines."""
+        self.driver.execute_script(
+            """const memo = document.getElementById("Memo1");
+            const watch = { conversions: 0, settled: null };
+            watch.done = new Promise((resolve) => { watch.settled = resolve; });
+            new MutationObserver((records) => {
+                for (const record of records) {
+                    if (record.oldValue === "true" && memo.getAttribute("aria-busy") !== "true") {
+                        watch.conversions += 1;
+                        watch.settled();
+                    }
+                }
+            }).observe(memo, { attributes: true, attributeFilter: ["aria-busy"],
+                               attributeOldValue: true });
+            window.kkuukWatch = watch;""")
+        self.driver.find_element("id", "Button1").click()
+        conversions, value = self.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            const watch = window.kkuukWatch;
+            // Anything a second conversion would do has happened within a few frames.
+            watch.done.then(() => setTimeout(() => done([watch.conversions,
+                document.getElementById("Memo1").value]), 100));""")
+        return conversions, memo_lines(value)
+
+
+def memo_lines(value):
+    """The memo's text as lines; each line of a banner ends in a line break."""
+    return value.split("\n")[:-1] if value else []
+
+
+class ServedSite:
+    """The built page on a free port of 127.0.0.1 for as long as the block runs."""
+
+    def __enter__(self):
+        self.server = serve.start(site_dir())
+        self.url = serve.address(self.server)
+        return self
+
+    def __exit__(self, *exception):
+        self.server.shutdown()
+        self.server.server_close()
