@@ -19,8 +19,8 @@ struct FallbackFace {
 
 #ifdef _WIN32
 // The installed faces that can stand in for a character the main face lacks: on Windows every
-// outline font of the Fonts folder, Gulim first, listed on the first question. The caller tries
-// each for the character, as Windows keeps no index of what a font covers.
+// outline font of the Fonts folder, Gulim first, listed on the first question. The caller opens
+// each in turn and asks it for the character, as fontconfig's charsets are not there to ask.
 class FallbackFonts {
 public:
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
