@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 
 #include "Fontconfig.h"
+#endif
 
 namespace kkuuk {
 
@@ -15,6 +17,20 @@ struct FallbackFace {
     int index = 0;
 };
 
+#ifdef _WIN32
+// The installed faces that can stand in for a character the main face lacks: on Windows every
+// outline font of the Fonts folder, Gulim first, listed on the first question. The caller opens
+// each in turn and asks it for the character, as fontconfig's charsets are not there to ask.
+class FallbackFonts {
+public:
+    std::vector<FallbackFace> FacesCovering(char32_t codePoint);
+    bool IsStarted() const { return started_; }
+
+private:
+    bool started_ = false;
+    std::vector<FallbackFace> faces_;
+};
+#else
 // The installed faces that can stand in for a character the main face lacks, found through
 // fontconfig. Fontconfig starts on the first question only, since its first start can take
 // half a second on a cold cache and most texts never need it. Without a working fontconfig
@@ -46,5 +62,6 @@ private:
     std::unique_ptr<FcConfig, ConfigDone> config_{nullptr, {nullptr}};
     std::unique_ptr<FcFontSet, FontSetDone> candidates_{nullptr, {nullptr}};
 };
+#endif
 
 }  // namespace kkuuk

@@ -35,7 +35,7 @@ public:
 class AutomationObject {
 public:
     // Creates the server registered under progId; fails with "Invalid class string" when
-    // none is.
+    // none is (on Windows: the system's words for that error, or its code).
     static AutomationObject Create(std::string_view progId);
 
     explicit AutomationObject(std::unique_ptr<Dispatch> object) : object_(std::move(object)) {}

@@ -196,8 +196,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Sets COLUMNS for one test.
 class ColumnsScope {
 public:
-    explicit ColumnsScope(const char* columns) { setenv("COLUMNS", columns, 1); }
-    ~ColumnsScope() { unsetenv("COLUMNS"); }
+#ifdef _WIN32
+    explicit ColumnsScope(const char* columns) {
+        _putenv_s("COLUMNS", columns);
+    }
+    ~ColumnsScope() {
+        _putenv_s("COLUMNS", "");
+    }
+#else
+    explicit ColumnsScope(const char* columns) {
+        setenv("COLUMNS", columns, 1);
+    }
+    ~ColumnsScope() {
+        unsetenv("COLUMNS");
+    }
+#endif
 };
 
 std::string Output(const std::vector<std::string_view>& arguments) {

@@ -37,6 +37,7 @@ TEST(FontFallback, NamesEachCharacterWithoutAGlyphOnce) {
     EXPECT_TRUE(CharactersWithoutGlyph("즐 佈").empty());
 }
 
+#ifndef _WIN32
 // As on a system without fontconfig: loading it always fails.
 const Fontconfig& UnloadableFontconfig() {
     static const Fontconfig fc = Fontconfig::Load("libkkuuk-no-such-fontconfig.so.1");
@@ -70,6 +71,8 @@ TEST(Fontconfig, NamesWhatKeepsItFromLoading) {
         }
     }
 }
+
+#endif
 
 }  // namespace
 }  // namespace kkuuk

@@ -1,0 +1,17 @@
+#include <windows.h>
+
+#include "Application.h"
+#include "Unit1.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+    kkuuk::Application application;
+    int status = 0;
+    kkuuk::Application::Guard([&] {
+        TForm1 form;
+        Form1 = &form;
+        ShowWindow(form.Handle(), show);
+        status = application.Run();
+        Form1 = nullptr;
+    });
+    return status;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// The main window: a text box, the button "꾸욱" that turns its text into a banner in the
+// banner box, and the distributor's credit link. Created from the dialog resource IDD_FORM1.
+class TForm1 {
+public:
+    TForm1();
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+    HWND Edit1 = nullptr;
+    HWND Button1 = nullptr;
+    HWND Memo1 = nullptr;
+    HWND Label1 = nullptr;
+
+    void Button1Click();
+    void Label1Click();
+
+private:
+    void OpenInBrowser(const std::string& url);
+
+    void Place();
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND handle_ = nullptr;
+    HFONT formFont_ = nullptr;
+    HFONT labelFont_ = nullptr;
+    HBRUSH labelBrush_ = nullptr;
+};
+
+// The one main window, while it exists.
+extern TForm1* Form1;
