@@ -63,9 +63,21 @@ GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
 const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
     const std::uint64_t key = GlyphKey(codePoint, pixelsPerEm);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
-        return found->second;
+        return *found->second;
     }
-    return glyphs_.emplace(key, Make(codePoint, pixelsPerEm)).first->second;
+    Glyph glyph = Make(codePoint, pixelsPerEm);
+    const Glyph* kept = nullptr;
+    if (glyph.missing) {
+        const Glyph*& box = missingBoxes_[pixelsPerEm];
+        if (!box) {
+            box = &made_.emplace_back(std::move(glyph));
+        }
+        kept = box;
+    } else {
+        kept = &made_.emplace_back(std::move(glyph));
+    }
+    glyphs_.emplace(key, kept);
+    return *kept;
 }
 
 Glyph GlyphSource::Make(char32_t codePoint, int pixelsPerEm) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,11 @@ private:
     const GlyphStrike* strike_ = nullptr;
     bool rasteriserOpened_ = false;
     std::unique_ptr<GlyphRasteriser> rasteriser_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, const Glyph*> glyphs_;
+    std::deque<Glyph> made_;  // each distinct glyph once, where it stays put
+    // One box a size for every character drawn as the missing-glyph box, so that a text of
+    // many such characters costs a map entry each and not a bitmap.
+    std::unordered_map<int, const Glyph*> missingBoxes_;
 };
 
 // The characters of text that no face can draw and that appear as the missing-glyph box,
