@@ -69,18 +69,6 @@ bool JamoComposer::Compose(char32_t& last, char32_t next) {
     return false;
 }
 
-std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints) {
-    std::vector<char32_t> composed;
-    composed.reserve(codePoints.size());
-    const auto keep = [&composed](char32_t c) { composed.push_back(c); };
-    JamoComposer composer;
-    for (const char32_t c : codePoints) {
-        composer.Feed(c, keep);
-    }
-    composer.Finish(keep);
-    return composed;
-}
-
 std::vector<char32_t> DrawnCharacters(std::string_view text) {
     std::vector<char32_t> characters;
     characters.reserve(text.size());

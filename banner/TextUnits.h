@@ -93,6 +93,4 @@ private:
 
 std::vector<char32_t> DrawnCharacters(std::string_view text);
 
-std::vector<char32_t> ComposeHangulJamo(const std::vector<char32_t>& codePoints);
-
 }  // namespace kkuuk

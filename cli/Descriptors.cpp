@@ -1,40 +1,12 @@
 #include "Descriptors.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 namespace kkuuk {
-namespace {
 
-std::string Reason(std::string_view verb, std::string_view name) {
+std::string DescriptorFailure(std::string_view verb, std::string_view name) {
     return "cannot " + std::string(verb) + " " + std::string(name) + ": " + std::strerror(errno);
-}
-
-}  // namespace
-
-void HoldStandardDescriptors() {
-    for (int fd = 0; fd <= 2; ++fd) {
-        // An O_PATH descriptor refuses read(2) and write(2) with EBADF, as a closed one
-        // would; it takes the lowest free number, which is fd.
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/", O_PATH) < 0) {
-            return;
-        }
-    }
-}
-
-std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
-    while (true) {
-        const ssize_t count = read(fd_, buffer, size);
-        if (count >= 0) {
-            return static_cast<std::size_t>(count);
-        }
-        if (errno != EINTR) {
-            throw ReadError(Reason("read", name_));
-        }
-    }
 }
 
 void DescriptorSink::Write(std::string_view bytes) {
@@ -53,20 +25,6 @@ void DescriptorSink::Flush() {
     const std::size_t used = used_;
     used_ = 0;
     WriteOut({buffer_, used});
-}
-
-void DescriptorSink::WriteOut(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(fd_, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            errno = count == 0 ? EIO : errno;
-            throw WriteError(Reason("write", name_));
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
 }
 
 }  // namespace kkuuk

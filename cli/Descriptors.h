@@ -12,6 +12,9 @@ namespace kkuuk {
 // file opened later cannot take its number and be read as input or written over.
 void HoldStandardDescriptors();
 
+// "cannot <verb> <name>: " and the system's words for errno.
+std::string DescriptorFailure(std::string_view verb, std::string_view name);
+
 // Reads a file descriptor with read(2), retrying on EINTR.
 class DescriptorSource final : public ByteSource {
 public:

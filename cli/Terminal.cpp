@@ -1,8 +1,5 @@
 #include "Terminal.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -18,24 +15,8 @@ int TerminalColumns() {
             return value;
         }
     }
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-        return size.ws_col;
-    }
-    return 80;
-}
-
-int LocaleSignWidth() {
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) {
-            const std::string_view locale = value;
-            const bool wide =
-                locale.starts_with("ko") || locale.starts_with("ja") || locale.starts_with("zh");
-            return wide ? 2 : 1;
-        }
-    }
-    return 1;
+    const int columns = ConsoleColumns();
+    return columns > 0 ? columns : 80;
 }
 
 }  // namespace kkuuk

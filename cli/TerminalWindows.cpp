@@ -2,21 +2,9 @@
 
 #include <windows.h>
 
-#include <charconv>
-#include <cstdlib>
-#include <string_view>
-
 namespace kkuuk {
 
-int TerminalColumns() {
-    if (const char* columns = std::getenv("COLUMNS")) {
-        const std::string_view text = columns;
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size() && value > 0) {
-            return value;
-        }
-    }
+int ConsoleColumns() {
     CONSOLE_SCREEN_BUFFER_INFO console{};
     if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &console)) {
         const int width = console.srWindow.Right - console.srWindow.Left + 1;
@@ -24,7 +12,7 @@ int TerminalColumns() {
             return width;
         }
     }
-    return 80;
+    return 0;
 }
 
 // The console of a Chinese, Japanese or Korean Windows draws the ambiguous signs two columns
