@@ -13,19 +13,13 @@
 #include "BuildBanner.h"
 #include "MemoView.h"
 #include "Unit1.h"
+#include "WindowText.h"
 #include "WindowsText.h"
 
 namespace {
 
-std::wstring Text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 std::string Utf8Text(HWND window) {
-    return kkuuk::Utf8FromWide(Text(window));
+    return kkuuk::Utf8FromWide(WindowText(window));
 }
 
 // The banner as the box holds it: every line ended by CR LF.

@@ -1,17 +1,7 @@
 #include "MemoView.h"
 
+#include "WindowText.h"
 #include "WindowsText.h"
-
-namespace {
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-}  // namespace
 
 MemoView::~MemoView() {
     if (!appended_) {

@@ -8,6 +8,7 @@
 #include "MemoView.h"
 #include "Unit1Form.h"
 #include "Unit1Ids.h"
+#include "WindowText.h"
 #include "WindowsText.h"
 
 TForm1* Form1 = nullptr;
@@ -33,13 +34,6 @@ HFONT DesignFont(bool underlined) {
     return CreateFontW(-Scaled(12), 0, 0, 0, FW_NORMAL, FALSE, underlined, FALSE, ANSI_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, L"굴림");
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Keeps the label's corner and gives it the size of its caption in its font.
