@@ -59,7 +59,8 @@ void FallbackFonts::Start() {
     candidates_ = {fc_->FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result), {fc_}};
 }
 
-std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
+template <class Wanted>
+std::vector<FallbackFace> FallbackFonts::Candidates(Wanted wanted) {
     if (!started_) {
         Start();
     }
@@ -73,14 +74,24 @@ std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
         FcChar8* file = nullptr;
         int index = 0;
         if (fc_->PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-            !fc_->CharSetHasChar(charset, codePoint) || !IsMonochromeCandidate(*fc_, font)) {
+            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !wanted(charset) ||
+            !IsMonochromeCandidate(*fc_, font)) {
             continue;
         }
         fc_->PatternGetInteger(font, FC_INDEX, 0, &index);
         faces.push_back({reinterpret_cast<const char*>(file), index});
     }
     return faces;
+}
+
+std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
+    return Candidates([&](const FcCharSet* charset) {
+        return fc_->CharSetHasChar(charset, codePoint) != FcFalse;
+    });
+}
+
+std::vector<FallbackFace> FallbackFonts::Faces() {
+    return Candidates([](const FcCharSet*) { return true; });
 }
 
 }  // namespace kkuuk

@@ -43,10 +43,14 @@ public:
 
     // Scalable, non-colour faces whose charset holds codePoint, Baekmuk Gulim first.
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
+    // Every scalable, non-colour face it may fall back to, in the order it tries them.
+    std::vector<FallbackFace> Faces();
     bool IsStarted() const { return started_; }
 
 private:
     void Start();
+    template <class Wanted>
+    std::vector<FallbackFace> Candidates(Wanted wanted);
 
     struct ConfigDone {
         const Fontconfig* fc;

@@ -31,7 +31,7 @@ TEXTS = {
     "invisible_format_characters": "가\u200b\u200d나",
     "hangul_filler_and_soft_hyphen": "가\u3164나\u00ad다",
     "symbols": "■□★※㈜①",
-    "no_glyph_draws_box": "가\U0001f600",
+    "no_glyph_draws_box": "가\u0e01",  # Thai: in none of the faces the page carries
     "wider_than_surface": "꾸욱 Kkuuk 大韓 " * 40,
 }
 
