@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "BannerDrawing.h"
 #include "BannerTesting.h"
-#include "FontError.h"
-#include "FontFiles.h"
-#include "FreeTypeGlyphs.h"
-#include "GlyphSource.h"
+#include "banner/BannerDrawing.h"
+#include "banner/FontError.h"
+#include "banner/FontFiles.h"
+#include "banner/FreeTypeGlyphs.h"
+#include "banner/GlyphSource.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
 namespace kkuuk {
