@@ -8,15 +8,15 @@
 #include <memory>
 #include <tuple>
 
-#include "BuildBanner.h"
-#include "EmbeddedStrike.h"
-#include "FontError.h"
-#include "FontFace.h"
-#include "FontFiles.h"
-#include "GlyphSource.h"
-#include "GlyphStrike.h"
-#include "StrikeWriter.h"
-#include "TextUnits.h"
+#include "banner/BuildBanner.h"
+#include "banner/EmbeddedStrike.h"
+#include "banner/FontError.h"
+#include "banner/FontFace.h"
+#include "banner/FontFiles.h"
+#include "banner/GlyphSource.h"
+#include "banner/GlyphStrike.h"
+#include "banner/StrikeWriter.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
 namespace {

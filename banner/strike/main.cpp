@@ -13,15 +13,15 @@
 #include <string_view>
 #include <vector>
 
-#include "EmbeddedStrike.h"
-#include "FallbackFonts.h"
-#include "FontError.h"
-#include "FontFiles.h"
-#include "GlyphSource.h"
 #include "Repertoire.h"
-#include "StrikeWriter.h"
-#include "TextSurface.h"
-#include "TextUnits.h"
+#include "banner/EmbeddedStrike.h"
+#include "banner/FallbackFonts.h"
+#include "banner/FontError.h"
+#include "banner/FontFiles.h"
+#include "banner/GlyphSource.h"
+#include "banner/StrikeWriter.h"
+#include "banner/TextSurface.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
 
