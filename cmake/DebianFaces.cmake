@@ -1,6 +1,6 @@
 # The faces a stock Debian 12 has once kkuuk's package is installed with what it depends on and
-# recommends: Baekmuk (fonts-baekmuk, recommended) and DejaVu's core faces (fonts-dejavu-core,
-# which libfontconfig1 pulls in through fontconfig-config). kkuuk-banner draws what Galmuri lacks
+# recommends: Baekmuk (fonts-baekmuk) and DejaVu's core faces (fonts-dejavu-core, which
+# libfontconfig1 pulls in through fontconfig-config, and which the package recommends too). kkuuk-banner draws what Galmuri lacks
 # from them; the editions that cannot reach them (Windows, the web) carry their glyphs instead.
 set(KKUUK_DEBIAN_FACES
     /usr/share/fonts/truetype/baekmuk/batang.ttf
