@@ -6,6 +6,8 @@
 #include "banner/FontFiles.h"
 #include "banner/FreeTypeGlyphs.h"
 #include "banner/GlyphSource.h"
+#include "tests/support/TextSurface.h"
+#include "tests/support/WholeText.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
 namespace kkuuk {
