@@ -17,6 +17,7 @@
 #include "banner/GlyphStrike.h"
 #include "banner/StrikeWriter.h"
 #include "banner/TextUnits.h"
+#include "tests/support/MemoryView.h"
 
 namespace kkuuk {
 namespace {

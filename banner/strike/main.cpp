@@ -20,7 +20,7 @@
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
 #include "banner/StrikeWriter.h"
-#include "banner/TextSurface.h"
+#include "banner/TextMetrics.h"
 #include "banner/TextUnits.h"
 
 namespace kkuuk {
