@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "FontFace.h"
 #include "FontFiles.h"
 #include "GlyphSource.h"
@@ -75,11 +78,12 @@ TEST(GlyphSource, LeavesFontconfigAloneWhileGalmuriCoversTheText) {
     EXPECT_FALSE(glyphs.IsFallbackStarted());
 }
 
-TEST(FontFace, NamesTheFileAndFreeTypesReasonWhenItCannotLoad) {
+TEST(FontFace, NamesTheFileAndWhyWhenItCannotLoad) {
     const std::string notAFont = std::string(KKUUK_FIXTURE_DIR) + "/jeul.banner";
-    for (const auto& [path, reason] :
-         {std::pair<std::string, std::string>{"/nonexistent/Galmuri11.ttf", "cannot open resource"},
-          {notAFont, "unknown file format"}}) {
+    for (const auto& [path, reason] : {std::pair<std::string, std::string>{
+                                           "/nonexistent/Galmuri11.ttf", std::strerror(ENOENT)},
+                                       {KKUUK_FIXTURE_DIR, "it is a folder, not a font file"},
+                                       {notAFont, "unknown file format"}}) {
         try {
             GlyphSource glyphs(path);
             ADD_FAILURE() << path << " loaded as a font";
