@@ -89,7 +89,8 @@ Glyph FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
         return RenderMissing(pixelsPerEm);
     }
     Glyph glyph;
-    RasteriseOrFail(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph);
+    RasteriseOrFail(*face, FreeType::Get().GetCharIndex(face->get(), codePoint), pixelsPerEm,
+                    glyph);
     PackGlyphBits(glyph);
     return glyph;
 }
@@ -103,7 +104,7 @@ Glyph FreeTypeGlyphs::RenderMissing(int pixelsPerEm) {
 }
 
 FontFace* FreeTypeGlyphs::FaceFor(char32_t codePoint) {
-    if (FT_Get_Char_Index(main_.get(), codePoint) != 0) {
+    if (FreeType::Get().GetCharIndex(main_.get(), codePoint) != 0) {
         return &main_;
     }
     if (const auto found = faceFor_.find(codePoint); found != faceFor_.end()) {
@@ -120,7 +121,7 @@ FontFace* FreeTypeGlyphs::FallbackFaceFor(char32_t codePoint) {
         if (!face) {
             continue;
         }
-        const FT_UInt index = FT_Get_Char_Index(face->get(), codePoint);
+        const FT_UInt index = FreeType::Get().GetCharIndex(face->get(), codePoint);
         // A face is chosen once for all sizes, on a trial at the default one.
         Glyph probe;
         if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe) == 0) {
@@ -152,7 +153,7 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
                                    Glyph& glyph) {
     face.SetPixelSize(pixelsPerEm);
     const FT_Int32 flags = &face == &main_ ? MainFaceLoadFlags(pixelsPerEm) : kMonochromeHinted;
-    if (const FT_Error error = FT_Load_Glyph(face.get(), glyphIndex, flags)) {
+    if (const FT_Error error = FreeType::Get().LoadGlyph(face.get(), glyphIndex, flags)) {
         return error;
     }
     const FT_GlyphSlot slot = face.get()->glyph;

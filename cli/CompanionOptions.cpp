@@ -4,7 +4,7 @@
 #include <climits>
 #include <optional>
 
-#include "Utf8.h"
+#include "banner/Utf8.h"
 
 namespace kkuuk {
 namespace {

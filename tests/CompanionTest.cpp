@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "BannerTesting.h"
-#include "Companion.h"
-#include "Filters.h"
-#include "LineSplitter.h"
-#include "SignGrid.h"
+#include "cli/Companion.h"
+#include "cli/Filters.h"
+#include "cli/LineSplitter.h"
+#include "cli/SignGrid.h"
 
 namespace kkuuk {
 namespace {

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "BannerTesting.h"
-#include "FontFace.h"
-#include "GlyphSource.h"
+#include "banner/FontFace.h"
+#include "banner/GlyphSource.h"
 
 extern char** environ;
 

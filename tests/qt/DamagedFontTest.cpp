@@ -15,8 +15,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "ui/Unit1.h"
 
 extern char** environ;
 

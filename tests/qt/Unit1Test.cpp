@@ -11,12 +11,12 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "Application.h"
-#include "BuildBanner.h"
-#include "ClickableLabel.h"
-#include "ComposingLineEdit.h"
-#include "MemoView.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "banner/BuildBanner.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ComposingLineEdit.h"
+#include "ui/MemoView.h"
+#include "ui/Unit1.h"
 
 namespace {
 
