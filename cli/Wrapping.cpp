@@ -1,14 +1,15 @@
 #include "Wrapping.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "banner/TextSurface.h"
 #include "banner/Utf8.h"
 
 namespace kkuuk {
 
-TextWrapper::TextWrapper(int maxSigns, const TextSurface& measure)
-    : maxSigns_(maxSigns), measure_(measure) {}
+TextWrapper::TextWrapper(int maxSigns, const TextSurface& measure, PieceSink onPiece)
+    : maxSigns_(maxSigns), measure_(measure), onPiece_(std::move(onPiece)) {}
 
 long long TextWrapper::Advance(char32_t c) {
     const auto found = advances_.find(c);
@@ -79,24 +80,26 @@ void TextWrapper::Place(char32_t c) {
 }
 
 void TextWrapper::Append(char32_t c) {
-    AppendUtf8(pieces_.text_, c);
+    AppendUtf8(piece_, c);
     width_ += Advance(c);
 }
 
 void TextWrapper::Flush() {
     if (!PieceEmpty()) {
-        pieces_.ends_.push_back(pieces_.text_.size());
+        given_ = true;
+        onPiece_(piece_);
+        piece_.clear();
     }
     width_ = 0;
 }
 
-WrappedPieces TextWrapper::Finish() {
+bool TextWrapper::Finish() {
     if (!wrapping_) {
-        return {};
+        return false;
     }
     Place(U' ');
     Flush();
-    return std::move(pieces_);
+    return given_;
 }
 
 Padding JustifyPadding(int signs, int width, Justification justification) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -249,6 +250,52 @@ TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
         EXPECT_EQ(result.status, 0) << (filters.empty() ? "" : filters[1]);
         EXPECT_EQ(result.err, "");
     }
+}
+
+// An endless line wrapped with -w: its banners come out while it streams in, in a small address
+// space. Were the line held until its end, nothing would come out and memory would run out.
+TEST(BoundedMemory, AnEndlessWrappedLinePrintsAsItStreams) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+    }
+    constexpr long long kBanners = 2000;
+    int in[2];
+    int out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    Descriptor outReader(out[0]);
+    Descriptor outWriter(out[1]);
+    std::atomic<bool> enough = false;
+    std::thread feeder([fd = in[1], &enough] {
+        signal(SIGPIPE, SIG_IGN);
+        std::string words;
+        for (int i = 0; i < 4096; ++i) {
+            words += "즐 ";
+        }
+        while (!enough && write(fd, words.data(), words.size()) > 0) {
+        }
+        close(fd);
+    });
+    long long banners = 0;
+    std::thread reader([&] {
+        char buffer[1 << 16];
+        char last = 0;
+        for (ssize_t count; (count = read(outReader.Get(), buffer, sizeof buffer)) > 0;) {
+            for (ssize_t i = 0; i < count; last = buffer[i++]) {
+                banners += last == '\n' && buffer[i] == '\n';
+            }
+            enough = enough || banners >= kBanners;
+        }
+    });
+    const auto result = RunCompanionProcess(
+        {{"--ink", "#", "--paper", ".", "-w", "80"}, in[0], out[1], false, 32u << 20, true});
+    outWriter.Close();
+    enough = true;
+    feeder.join();
+    reader.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_GE(banners, kBanners);
 }
 
 }  // namespace
