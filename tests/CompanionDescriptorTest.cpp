@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "BannerTesting.h"

@@ -157,7 +157,8 @@ TEST(UnreadableFont, IsNamedWithTheReason) {
     const std::vector<std::pair<void (*)(const fs::path&), std::string>> cases = {
         {[](const fs::path& font) { fs::create_symlink(font.filename(), font); },
          std::strerror(ELOOP)},
-        {[](const fs::path& font) { fs::create_directory(font); }, "it is a folder, not a font file"},
+        {[](const fs::path& font) { fs::create_directory(font); },
+         "it is a folder, not a font file"},
     };
     for (const auto& [place, reason] : cases) {
         const Layout layout;
@@ -165,8 +166,8 @@ TEST(UnreadableFont, IsNamedWithTheReason) {
         const ProgramRun run = RunProgram(layout.Program(), {"--dpi", "120", "즐"},
                                           layout.Font().parent_path().parent_path());
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err,
-                  "kkuuk-banner: Cannot load font '" + layout.Font().string() + "': " + reason + "\n");
+        EXPECT_EQ(run.err, "kkuuk-banner: Cannot load font '" + layout.Font().string() +
+                               "': " + reason + "\n");
     }
 }
 

@@ -80,10 +80,10 @@ TEST(GlyphSource, LeavesFontconfigAloneWhileGalmuriCoversTheText) {
 
 TEST(FontFace, NamesTheFileAndWhyWhenItCannotLoad) {
     const std::string notAFont = std::string(KKUUK_FIXTURE_DIR) + "/jeul.banner";
-    for (const auto& [path, reason] : {std::pair<std::string, std::string>{
-                                           "/nonexistent/Galmuri11.ttf", std::strerror(ENOENT)},
-                                       {KKUUK_FIXTURE_DIR, "it is a folder, not a font file"},
-                                       {notAFont, "unknown file format"}}) {
+    for (const auto& [path, reason] :
+         {std::pair<std::string, std::string>{"/nonexistent/Galmuri11.ttf", std::strerror(ENOENT)},
+          {KKUUK_FIXTURE_DIR, "it is a folder, not a font file"},
+          {notAFont, "unknown file format"}}) {
         try {
             GlyphSource glyphs(path);
             ADD_FAILURE() << path << " loaded as a font";
