@@ -7,6 +7,14 @@
 #include "banner/Utf8.h"
 
 namespace kkuuk {
+namespace {
+
+// Characters without an advance (combining marks) never make a piece too wide: past this many,
+// what is held is taken as full all the same, so an endless run of them still comes out in
+// pieces, in bounded memory.
+constexpr std::size_t kMaxHeldCharacters = 16 * 1024;
+
+}  // namespace
 
 TextWrapper::TextWrapper(int maxSigns, const TextSurface& measure, PieceSink onPiece)
     : maxSigns_(maxSigns), measure_(measure), onPiece_(std::move(onPiece)) {}
@@ -25,7 +33,7 @@ void TextWrapper::Feed(char32_t c) {
     if (!wrapping_) {
         unwrapped_ += c;
         unwrappedWidth_ += Advance(c);
-        if (Fits(unwrappedWidth_)) {
+        if (Fits(unwrappedWidth_) && unwrapped_.size() < kMaxHeldCharacters) {
             return;
         }
         wrapping_ = true;
@@ -61,7 +69,7 @@ void TextWrapper::Place(char32_t c) {
     if (!placing_) {
         word_ += c;
         wordWidth_ += Advance(c);
-        if (Fits(width_ + Advance(U' ') + wordWidth_)) {
+        if (Fits(width_ + Advance(U' ') + wordWidth_) && word_.size() < kMaxHeldCharacters) {
             return;
         }
         Flush();
@@ -73,7 +81,7 @@ void TextWrapper::Place(char32_t c) {
         }
         return;
     }
-    if (!PieceEmpty() && !Fits(width_ + Advance(c))) {
+    if (!PieceEmpty() && (!Fits(width_ + Advance(c)) || pieceCharacters_ >= kMaxHeldCharacters)) {
         Flush();
     }
     Append(c);
@@ -81,6 +89,7 @@ void TextWrapper::Place(char32_t c) {
 
 void TextWrapper::Append(char32_t c) {
     AppendUtf8(piece_, c);
+    ++pieceCharacters_;
     width_ += Advance(c);
 }
 
@@ -90,6 +99,7 @@ void TextWrapper::Flush() {
         onPiece_(piece_);
         piece_.clear();
     }
+    pieceCharacters_ = 0;
     width_ = 0;
 }
 

@@ -43,7 +43,8 @@ private:
     bool wrapping_ = false;  // the text is known not to fit whole
     std::u32string unwrapped_;
     long long unwrappedWidth_ = 0;
-    std::string piece_;   // the piece being filled
+    std::string piece_;  // the piece being filled
+    std::size_t pieceCharacters_ = 0;
     bool given_ = false;  // a piece went to onPiece_
     long long width_ = 0;
     std::u32string word_;  // a word that may still join the piece after a space

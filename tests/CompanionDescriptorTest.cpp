@@ -252,13 +252,22 @@ TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
     }
 }
 
+struct EndlessLine {
+    const char* rule;
+    std::string repeated;
+    long long banners;  // to wait for before the line ends
+    friend void PrintTo(const EndlessLine& c, std::ostream* out) { *out << c.rule; }
+};
+
+class EndlessWrappedLine : public ::testing::TestWithParam<EndlessLine> {};
+
 // An endless line wrapped with -w: its banners come out while it streams in, in a small address
 // space. Were the line held until its end, nothing would come out and memory would run out.
-TEST(BoundedMemory, AnEndlessWrappedLinePrintsAsItStreams) {
+TEST_P(EndlessWrappedLine, PrintsAsItStreamsInBoundedMemory) {
     if (kSanitized) {
         GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
     }
-    constexpr long long kBanners = 2000;
+    const long long kBanners = GetParam().banners;
     int in[2];
     int out[2];
     ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
@@ -270,7 +279,7 @@ TEST(BoundedMemory, AnEndlessWrappedLinePrintsAsItStreams) {
         signal(SIGPIPE, SIG_IGN);
         std::string words;
         for (int i = 0; i < 4096; ++i) {
-            words += "즐 ";
+            words += GetParam().repeated;
         }
         while (!enough && write(fd, words.data(), words.size()) > 0) {
         }
@@ -297,6 +306,13 @@ TEST(BoundedMemory, AnEndlessWrappedLinePrintsAsItStreams) {
     EXPECT_EQ(result.err, "");
     EXPECT_GE(banners, kBanners);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EndlessWrappedLine,
+    ::testing::Values(EndlessLine{"Words", "즐 ", 2000},
+                      // A combining mark has no advance, so no piece of them is ever too wide.
+                      EndlessLine{"MarksWithoutAdvance", "\u3099", 20}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace
 }  // namespace kkuuk
