@@ -13,7 +13,6 @@
 #include "Wrapping.h"
 #include "banner/BannerDrawing.h"
 #include "banner/SignWriter.h"
-#include "banner/TextSurface.h"
 #include "banner/TextUnits.h"
 
 namespace kkuuk {
@@ -51,8 +50,7 @@ private:
     SignWriter writer_;
     std::optional<BannerDrawing> drawing_;
     bool started_ = false;  // bytes of the text have come
-    std::optional<TextSurface> measure_;
-    std::string where_;  // names the text in messages
+    std::string where_;     // names the text in messages
     long long nextLine_ = 1;
     // When wrapping: the text's characters, the pieces they make, the characters without a
     // glyph named so far, and whether an invalid byte stopped the pieces.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "banner/TextSurface.h"
+#include "banner/TextMetrics.h"
 #include "banner/Utf8.h"
 
 namespace kkuuk {
@@ -16,8 +16,8 @@ constexpr std::size_t kMaxHeldCharacters = 16 * 1024;
 
 }  // namespace
 
-TextWrapper::TextWrapper(int maxSigns, const TextSurface& measure, PieceSink onPiece)
-    : maxSigns_(maxSigns), measure_(measure), onPiece_(std::move(onPiece)) {}
+TextWrapper::TextWrapper(int maxSigns, int dpi, PieceSink onPiece)
+    : maxSigns_(maxSigns), dpi_(dpi), onPiece_(std::move(onPiece)) {}
 
 long long TextWrapper::Advance(char32_t c) {
     const auto found = advances_.find(c);
@@ -26,7 +26,7 @@ long long TextWrapper::Advance(char32_t c) {
     }
     std::string utf8;
     AppendUtf8(utf8, c);
-    return advances_[c] = measure_.TextWidth(utf8);
+    return advances_[c] = TextWidth(utf8, dpi_);
 }
 
 void TextWrapper::Feed(char32_t c) {

@@ -7,20 +7,18 @@
 
 namespace kkuuk {
 
-class TextSurface;
-
 enum class Justification { Left, Center, Right };
 
 // Splits a text, which comes one drawn character at a time, into pieces whose banners are at
 // most maxSigns signs wide (width + 1 ≤ maxSigns), breaking between words at spaces and
-// splitting a word too wide by itself between characters. Each piece goes to onPiece, as UTF-8,
-// as soon as it is complete, so the wrapper holds at most one piece and a word: no more than
-// maxSigns wide, however long the text.
+// splitting a word too wide by itself between characters, measured at dpi. Each piece goes to
+// onPiece, as UTF-8, as soon as it is complete, so the wrapper holds at most one piece and a word:
+// no more than maxSigns wide, however long the text.
 class TextWrapper {
 public:
     using PieceSink = std::function<void(std::string_view piece)>;
 
-    TextWrapper(int maxSigns, const TextSurface& measure, PieceSink onPiece);
+    TextWrapper(int maxSigns, int dpi, PieceSink onPiece);
 
     void Feed(char32_t c);
 
@@ -37,7 +35,7 @@ private:
     bool PieceEmpty() const { return piece_.empty(); }
 
     int maxSigns_;
-    const TextSurface& measure_;
+    int dpi_;
     PieceSink onPiece_;
     std::unordered_map<char32_t, long long> advances_;
     bool wrapping_ = false;  // the text is known not to fit whole
