@@ -187,16 +187,25 @@ class PageTest(unittest.TestCase):
             self.chromium.cdp("Network.setBlockedURLs", urls=[])
 
     def test_no_accessibility_violation(self):
-        self.chromium.convert()
+        """axe-core's audit of the window and of the touch layout, each with a banner shown."""
         axe = (pathlib.Path(__file__).resolve().parents[2] / "node_modules" / "axe-core"
                / "axe.min.js").read_text()
-        self.driver.execute_script(axe)
-        passes, violations = self.driver.execute_async_script(
-            """const done = arguments[arguments.length - 1];
-            axe.run(document).then((results) => done([results.passes.length,
-                results.violations.map((v) => `${v.id}: ${v.help}`)]), (e) => done([0, [String(e)]]));""")
-        self.assertEqual(violations, [])
-        self.assertGreater(passes, 10)
+        self.addCleanup(self.chromium.cdp, "Emulation.clearDeviceMetricsOverride")
+        for name, (width, height, scale, mobile) in {"window": (1280, 800, 1, False),
+                                                     "touch": (390, 844, 3, True)}.items():
+            with self.subTest(name):
+                self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=width,
+                                  height=height, deviceScaleFactor=scale, mobile=mobile)
+                self.driver.get(self.site.url)
+                self.chromium.convert()
+                self.driver.execute_script(axe)
+                passes, violations = self.driver.execute_async_script(
+                    """const done = arguments[arguments.length - 1];
+                    axe.run(document).then((results) => done([results.passes.length,
+                        results.violations.map((v) => `${v.id}: ${v.help}`)]),
+                        (e) => done([0, [String(e)]]));""")
+                self.assertEqual(violations, [])
+                self.assertGreater(passes, 10)
 
     def test_nothing_comes_from_another_origin(self):
         self.chromium.requested_urls(self.site.url)
