@@ -46,7 +46,7 @@ class FreeTypeGlyphs final : public GlyphRasteriser {
 public:
     FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback);
 
-    Glyph Render(char32_t codePoint, int pixelsPerEm) override;
+    std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
     bool CanRender(char32_t codePoint) override { return FaceFor(codePoint) != nullptr; }
     int Ascender(int pixelsPerEm) const override { return main_.AscenderPixels(pixelsPerEm); }
@@ -76,10 +76,10 @@ FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fa
     }
 }
 
-Glyph FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
+std::optional<Glyph> FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
     FontFace* face = FaceFor(codePoint);
     if (!face) {
-        return RenderMissing(pixelsPerEm);
+        return std::nullopt;
     }
     Glyph glyph;
     RasteriseOrFail(*face, FreeType::Get().GetCharIndex(face->get(), codePoint), pixelsPerEm,

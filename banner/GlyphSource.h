@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,7 +48,8 @@ private:
     }
     GlyphRasteriser* Rasteriser();
     GlyphRasteriser& RasteriserAt(int pixelsPerEm);
-    Glyph Make(char32_t codePoint, int pixelsPerEm);
+    std::optional<Glyph> Make(char32_t codePoint, int pixelsPerEm);
+    const Glyph& MissingBox(int pixelsPerEm);
 
     std::string mainFontPath_;
     const GlyphStrike* strike_ = nullptr;
@@ -55,8 +57,8 @@ private:
     std::unique_ptr<GlyphRasteriser> rasteriser_;
     std::unordered_map<std::uint64_t, const Glyph*> glyphs_;
     std::deque<Glyph> made_;  // each distinct glyph once, where it stays put
-    // One box a size for every character drawn as the missing-glyph box, so that a text of
-    // many such characters costs a map entry each and not a bitmap.
+    // One box a size for every character drawn as the missing-glyph box, made the first time
+    // one is, so that a text of many such characters costs a map entry each and not a bitmap.
     std::unordered_map<int, const Glyph*> missingBoxes_;
 };
 
