@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "FallbackFonts.h"
+#include "FontDigest.h"
 #include "FontFace.h"
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
@@ -44,7 +45,8 @@ std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
 
 class FreeTypeGlyphs final : public GlyphRasteriser {
 public:
-    FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback);
+    FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
+                   std::string_view expectedSha256 = {});
 
     std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
@@ -69,10 +71,15 @@ private:
     std::size_t rasterised_ = 0;
 };
 
-FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback)
+// FreeType's checks come first, as they say what is wrong where they find it.
+FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
+                               std::string_view expectedSha256)
     : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
     if (!main_.IsUsableInMonochrome()) {
         throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
+    }
+    if (!expectedSha256.empty()) {
+        CheckFontDigest(main_.get(), mainFontPath, expectedSha256);
     }
 }
 
@@ -181,8 +188,9 @@ std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontP
     return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
 }
 
-std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath) {
-    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts());
+std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
+                                                     std::string_view expectedSha256) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, FallbackFonts(), expectedSha256);
 }
 
 }  // namespace kkuuk

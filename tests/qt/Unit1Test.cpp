@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -276,16 +277,18 @@ private slots:
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("■□\n□■\n■■"));
     }
 
-    void widestTextConvertsAndTheWindowAnswersAfterwards() {
-        const QString widest(form_->Edit1->maxLength(), u'즐');
-        form_->Edit1->setText(widest);
-        QCOMPARE(form_->Edit1->text().size(), widest.size());
-        form_->Button1->click();
+    // Pasted, as users bring long texts: past QLineEdit's usual 32,767 characters nothing is cut.
+    void longPasteConvertsWholeAndTheWindowAnswersAfterwards() {
+        const QString pasted(40'000, u'가');
+        QGuiApplication::clipboard()->setText(pasted);
+        form_->Edit1->setFocus();
+        form_->Edit1->selectAll();
+        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text().size(), pasted.size());
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
         const QStringList lines = MemoLines(*form_);
         QCOMPARE(lines.size(), 13);
-        for (const QString& line : lines) {
-            QCOMPARE(line.size(), 12 * widest.size() + 1);
-        }
+        QCOMPARE(lines, BannerOf(pasted.toStdString()));
         form_->Edit1->setText(QStringLiteral("즐"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(MemoLines(*form_), BannerOf("즐"));
