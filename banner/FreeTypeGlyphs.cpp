@@ -8,7 +8,7 @@
 #include "FontFace.h"
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
-#include "TextSurface.h"
+#include "TextMetrics.h"
 
 namespace kkuuk {
 namespace {

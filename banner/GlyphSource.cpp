@@ -123,16 +123,4 @@ int GlyphSource::Descender(int pixelsPerEm) {
                                    : RasteriserAt(pixelsPerEm).Descender(pixelsPerEm);
 }
 
-std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {
-    std::vector<char32_t> missing;
-    std::unordered_set<char32_t> seen;
-    GlyphSource& glyphs = GlyphSource::Shared();
-    for (const char32_t c : DrawnCharacters(text)) {
-        if (seen.insert(c).second && !glyphs.CanRender(c)) {
-            missing.push_back(c);
-        }
-    }
-    return missing;
-}
-
 }  // namespace kkuuk

@@ -65,8 +65,4 @@ private:
     std::unordered_map<int, const Glyph*> missingBoxes_;
 };
 
-// The characters of text that no face can draw and that appear as the missing-glyph box,
-// each once, in the order they first occur.
-std::vector<char32_t> CharactersWithoutGlyph(std::string_view text);
-
 }  // namespace kkuuk

@@ -18,6 +18,7 @@
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
 #include "banner/Utf8.h"
+#include "tests/support/MemoryView.h"
 
 namespace {
 

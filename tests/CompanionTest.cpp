@@ -7,6 +7,8 @@
 #include "cli/Filters.h"
 #include "cli/LineSplitter.h"
 #include "cli/SignGrid.h"
+#include "tests/support/CompanionStreams.h"
+#include "tests/support/SignGrids.h"
 
 namespace kkuuk {
 namespace {
@@ -279,10 +281,10 @@ TEST(Companion, HelpDocumentsEveryOption) {
 std::string FilteredInFull(const std::string& text, const std::vector<const Filter*>& filters) {
     MemoryView view;
     BuildBanner(text, view);
-    const SignGrid grid = ApplyFilters(SignGrid::FromLines(view.Lines()), filters);
+    const SignGrid grid = ApplyFilters(GridFromLines(view.Lines()), filters);
     std::string out;
     for (int y = 0; y < grid.Height(); ++y) {
-        out += grid.Row(y, "#", ".") + "\n";
+        out += GridRow(grid, y, "#", ".") + "\n";
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include "banner/FreeType.h"
 #include "banner/FreeTypeGlyphs.h"
 #include "banner/GlyphSource.h"
+#include "tests/support/TextSurface.h"
+#include "tests/support/WholeText.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
 namespace kkuuk {
