@@ -65,6 +65,10 @@ GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
 }
 
 const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
+    const bool near = codePoint < near_.size() && pixelsPerEm == nearSize_;
+    if (near && near_[codePoint]) {
+        return *near_[codePoint];
+    }
     const std::uint64_t key = GlyphKey(codePoint, pixelsPerEm);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return *found->second;
@@ -73,6 +77,12 @@ const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
     const Glyph* kept = glyph && !glyph->missing ? &made_.emplace_back(std::move(*glyph))
                                                  : &MissingBox(pixelsPerEm);
     glyphs_.emplace(key, kept);
+    if (nearSize_ == 0) {
+        nearSize_ = pixelsPerEm;
+    }
+    if (codePoint < near_.size() && pixelsPerEm == nearSize_) {
+        near_[codePoint] = kept;
+    }
     return *kept;
 }
 
