@@ -2,6 +2,7 @@
 
 #include "BannerDrawing.h"
 #include "GlyphSource.h"
+#include "Signs.h"
 
 namespace kkuuk {
 

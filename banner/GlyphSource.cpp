@@ -24,8 +24,11 @@ GlyphSource::GlyphSource(const std::string& mainFontPath)
       rasteriserOpened_(true),
       rasteriser_(OpenGlyphRasteriser(mainFontPath)) {}
 
-GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike)
-    : mainFontPath_(std::move(mainFontPath)), strike_(&strike) {}
+GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike,
+                         std::string mainFontSha256)
+    : mainFontPath_(std::move(mainFontPath)),
+      mainFontSha256_(std::move(mainFontSha256)),
+      strike_(&strike) {}
 
 GlyphSource::GlyphSource(const GlyphStrike& strike) : strike_(&strike), rasteriserOpened_(true) {}
 
@@ -37,14 +40,15 @@ GlyphSource& GlyphSource::Shared() {
         EmbeddedStrike().empty()
             ? std::nullopt
             : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(), "built into the program");
-    static GlyphSource source =
-        strike ? GlyphSource(MainFontPath(), *strike) : GlyphSource(MainFontPath());
+    // The bundled font must be the one the build knew: its digest is recorded then.
+    static GlyphSource source = strike ? GlyphSource(MainFontPath(), *strike, KKUUK_FONT_SHA256)
+                                       : GlyphSource(MainFontPath());
     return source;
 }
 
 GlyphRasteriser* GlyphSource::Rasteriser() {
     if (!rasteriserOpened_) {
-        rasteriser_ = OpenGlyphRasteriser(mainFontPath_);
+        rasteriser_ = OpenGlyphRasteriser(mainFontPath_, mainFontSha256_);
         rasteriserOpened_ = true;
     }
     return rasteriser_.get();
@@ -116,18 +120,6 @@ int GlyphSource::Ascender(int pixelsPerEm) {
 int GlyphSource::Descender(int pixelsPerEm) {
     return FromStrike(pixelsPerEm) ? strike_->Descender()
                                    : RasteriserAt(pixelsPerEm).Descender(pixelsPerEm);
-}
-
-std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {
-    std::vector<char32_t> missing;
-    std::unordered_set<char32_t> seen;
-    GlyphSource& glyphs = GlyphSource::Shared();
-    for (const char32_t c : DrawnCharacters(text)) {
-        if (seen.insert(c).second && !glyphs.CanRender(c)) {
-            missing.push_back(c);
-        }
-    }
-    return missing;
 }
 
 }  // namespace kkuuk

@@ -13,6 +13,7 @@
 #include "banner/BuildBanner.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
+#include "tests/support/MemoryView.h"
 
 namespace {
 

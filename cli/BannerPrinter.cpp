@@ -31,11 +31,7 @@ BannerPrinter::BannerPrinter(const CompanionOptions& options, ByteSink& out, Byt
       out_(out),
       err_(err),
       maxSigns_(MaxSigns(options)),
-      writer_(options.ink, options.paper) {
-    if (Wraps()) {
-        measure_.emplace(0, 0, options_.dpi);
-    }
-}
+      writer_(options.ink, options.paper) {}
 
 void BannerPrinter::Print(std::string_view text, std::string_view where) {
     Feed(text);
@@ -54,7 +50,7 @@ void BannerPrinter::Feed(std::string_view piece) {
     if (Wraps()) {
         if (!wrapper_) {
             characters_.emplace();
-            wrapper_.emplace(maxSigns_, *measure_);
+            wrapper_.emplace(maxSigns_, options_.dpi);
         }
         characters_->Feed(piece, [this](char32_t c) { wrapper_->Feed(c); });
     }

@@ -11,7 +11,6 @@
 #include "Wrapping.h"
 #include "banner/BannerDrawing.h"
 #include "banner/SignWriter.h"
-#include "banner/TextSurface.h"
 #include "banner/TextUnits.h"
 
 namespace kkuuk {
@@ -45,7 +44,6 @@ private:
     SignWriter writer_;
     std::optional<BannerDrawing> drawing_;
     bool started_ = false;  // bytes of the text have come
-    std::optional<TextSurface> measure_;
     // When wrapping: the text's characters, and the pieces they make.
     std::optional<DrawnCharacterReader> characters_;
     std::optional<TextWrapper> wrapper_;

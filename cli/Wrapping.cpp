@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "banner/TextSurface.h"
+#include "banner/TextMetrics.h"
 #include "banner/Utf8.h"
 
 namespace kkuuk {
 
-TextWrapper::TextWrapper(int maxSigns, const TextSurface& measure)
-    : maxSigns_(maxSigns), measure_(measure) {}
+TextWrapper::TextWrapper(int maxSigns, int dpi) : maxSigns_(maxSigns), dpi_(dpi) {}
 
 long long TextWrapper::Advance(char32_t c) {
     const auto found = advances_.find(c);
@@ -17,7 +16,7 @@ long long TextWrapper::Advance(char32_t c) {
     }
     std::string utf8;
     AppendUtf8(utf8, c);
-    return advances_[c] = measure_.TextWidth(utf8);
+    return advances_[c] = TextWidth(utf8, dpi_);
 }
 
 void TextWrapper::Feed(char32_t c) {

@@ -7,8 +7,6 @@
 
 namespace kkuuk {
 
-class TextSurface;
-
 enum class Justification { Left, Center, Right };
 
 // Pieces of a text, kept end to end in one string.
@@ -28,12 +26,12 @@ private:
 
 // Splits a text, which comes one drawn character at a time, into pieces whose banners are at
 // most maxSigns signs wide (width + 1 ≤ maxSigns), breaking between words at spaces and
-// splitting a word too wide by itself between characters. Pieces are kept as UTF-8, so the
-// wrapper holds no more than the text; until the text is known not to fit whole, only its
-// characters are kept.
+// splitting a word too wide by itself between characters, measured at dpi. Pieces are kept as
+// UTF-8, so the wrapper holds no more than the text; until the text is known not to fit whole, only
+// its characters are kept.
 class TextWrapper {
 public:
-    TextWrapper(int maxSigns, const TextSurface& measure);
+    TextWrapper(int maxSigns, int dpi);
 
     void Feed(char32_t c);
 
@@ -52,7 +50,7 @@ private:
     }
 
     int maxSigns_;
-    const TextSurface& measure_;
+    int dpi_;
     std::unordered_map<char32_t, long long> advances_;
     bool wrapping_ = false;  // the text is known not to fit whole
     std::u32string unwrapped_;

@@ -3,7 +3,7 @@
 #include "banner/FontFace.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
-#include "banner/TextSurface.h"
+#include "tests/support/TextSurface.h"
 
 namespace kkuuk {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "app/Application.h"
 #include "banner/BuildBanner.h"
+#include "tests/support/MemoryView.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ComposingLineEdit.h"
 #include "ui/MemoView.h"
