@@ -56,42 +56,57 @@ void FallbackFonts::Start() {
     fc_->ConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
     fc_->DefaultSubstitute(pattern.get());
     FcResult result = FcResultMatch;
-    candidates_ = {fc_->FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result), {fc_}};
+    fonts_ = {fc_->FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result), {fc_}};
+    if (fonts_) {
+        ReadCandidates();
+    }
 }
 
-template <class Wanted>
-std::vector<FallbackFace> FallbackFonts::Candidates(Wanted wanted) {
-    if (!started_) {
-        Start();
-    }
-    std::vector<FallbackFace> faces;
-    if (!candidates_) {
-        return faces;
-    }
-    for (int i = 0; i < candidates_->nfont; ++i) {
-        const FcPattern* font = candidates_->fonts[i];
+void FallbackFonts::ReadCandidates() {
+    coverage_ = {fc_->CharSetCreate(), {fc_}};
+    for (int i = 0; i < fonts_->nfont; ++i) {
+        const FcPattern* font = fonts_->fonts[i];
         FcCharSet* charset = nullptr;
         FcChar8* file = nullptr;
         int index = 0;
         if (fc_->PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !wanted(charset) ||
+            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
             !IsMonochromeCandidate(*fc_, font)) {
             continue;
         }
         fc_->PatternGetInteger(font, FC_INDEX, 0, &index);
-        faces.push_back({reinterpret_cast<const char*>(file), index});
+        candidates_.push_back({charset, {reinterpret_cast<const char*>(file), index}});
+        if (coverage_ && !fc_->CharSetMerge(coverage_.get(), charset, nullptr)) {
+            coverage_.reset();  // out of memory: every candidate is asked instead
+        }
+    }
+}
+
+std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
+    if (!started_) {
+        Start();
+    }
+    std::vector<FallbackFace> faces;
+    if (coverage_ && !fc_->CharSetHasChar(coverage_.get(), codePoint)) {
+        return faces;
+    }
+    for (const Candidate& candidate : candidates_) {
+        if (fc_->CharSetHasChar(candidate.charset, codePoint)) {
+            faces.push_back(candidate.face);
+        }
     }
     return faces;
 }
 
-std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
-    return Candidates([&](const FcCharSet* charset) {
-        return fc_->CharSetHasChar(charset, codePoint) != FcFalse;
-    });
-}
-
 std::vector<FallbackFace> FallbackFonts::Faces() {
-    return Candidates([](const FcCharSet*) { return true; });
+    if (!started_) {
+        Start();
+    }
+    std::vector<FallbackFace> faces;
+    for (const Candidate& candidate : candidates_) {
+        faces.push_back(candidate.face);
+    }
+    return faces;
 }
 
 }  // namespace kkuuk
