@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Repertoire.h"
-#include "banner/EmbeddedStrike.h"
 #include "banner/FontError.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
@@ -21,12 +20,6 @@
 #include "banner/TextMetrics.h"
 
 namespace kkuuk {
-
-// This program draws every glyph with FreeType: it has no strike of its own.
-std::span<const std::uint8_t> EmbeddedStrike() {
-    return {};
-}
-
 namespace {
 
 constexpr std::string_view kHelp =
