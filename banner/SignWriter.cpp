@@ -65,6 +65,8 @@ void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long lon
         switch (ink_.size()) {
             case 3:
                 return AppendUniform<3>(out, bits, skip, count);
+            case 2:  // a sign in UTF-16, for JavaScript
+                return AppendUniform<2>(out, bits, skip, count);
             case 1:
                 return AppendUniform<1>(out, bits, skip, count);
             default:

@@ -31,7 +31,16 @@ BannerPrinter::BannerPrinter(const CompanionOptions& options, ByteSink& out, Byt
       out_(out),
       err_(err),
       maxSigns_(MaxSigns(options)),
-      writer_(options.ink, options.paper) {
+      ownSigns_(std::in_place, options.ink, options.paper),
+      writer_(*ownSigns_) {
+    if (Wraps()) {
+        measure_.emplace(0, 0, options_.dpi);
+    }
+}
+
+BannerPrinter::BannerPrinter(const CompanionOptions& options, const SignWriter& signs,
+                             ByteSink& out, ByteSink& err)
+    : options_(options), out_(out), err_(err), maxSigns_(MaxSigns(options)), writer_(signs) {
     if (Wraps()) {
         measure_.emplace(0, 0, options_.dpi);
     }

@@ -59,9 +59,10 @@ bool TakesValue(std::string_view name) {
 
 class Parser {
 public:
-    explicit Parser(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
+    Parser(const std::vector<std::string_view>& arguments, CompanionOptions& options)
+        : arguments_(arguments), options_(options) {}
 
-    CompanionOptions Parse() {
+    void Parse() {
         bool optionsEnded = false;
         while (next_ < arguments_.size()) {
             const std::string_view argument = arguments_[next_++];
@@ -75,7 +76,42 @@ public:
                 ParseShortCluster(argument);
             }
         }
-        return std::move(options_);
+    }
+
+    // The option of the long name `name`, called `shown` in messages; a value not attached
+    // is the next argument.
+    void Apply(std::string_view name, std::string_view shown,
+               std::optional<std::string_view> attached) {
+        if (name == "--help") {
+            options_.help = true;
+        } else if (name == "--version") {
+            options_.version = true;
+        } else if (name == "--crlf") {
+            options_.crlf = true;
+        } else if (name == "--termwidth") {
+            options_.terminalWidth = true;
+        } else if (name == "--left") {
+            options_.justification = Justification::Left;
+        } else if (name == "--center") {
+            options_.justification = Justification::Center;
+        } else if (name == "--right") {
+            options_.justification = Justification::Right;
+        } else if (name == "--ink") {
+            options_.ink = Sign(shown, Value(shown, attached));
+        } else if (name == "--paper") {
+            options_.paper = Sign(shown, Value(shown, attached));
+        } else if (name == "--dpi") {
+            options_.dpi = WholeNumber(shown, Value(shown, attached), 72, 480);
+        } else if (name == "--width") {
+            options_.width = WholeNumber(shown, Value(shown, attached), 0, INT_MAX);
+            options_.terminalWidth = false;
+        } else if (name == "--cell-width") {
+            options_.cellWidth = WholeNumber(shown, Value(shown, attached), 1, 2);
+        } else if (name == "--filter") {
+            AddFilters(Value(shown, attached));
+        } else {
+            throw UsageError("unknown option '" + std::string(name) + "'");
+        }
     }
 
 private:
@@ -121,40 +157,6 @@ private:
         return arguments_[next_++];
     }
 
-    void Apply(std::string_view name, std::string_view shown,
-               std::optional<std::string_view> attached) {
-        if (name == "--help") {
-            options_.help = true;
-        } else if (name == "--version") {
-            options_.version = true;
-        } else if (name == "--crlf") {
-            options_.crlf = true;
-        } else if (name == "--termwidth") {
-            options_.terminalWidth = true;
-        } else if (name == "--left") {
-            options_.justification = Justification::Left;
-        } else if (name == "--center") {
-            options_.justification = Justification::Center;
-        } else if (name == "--right") {
-            options_.justification = Justification::Right;
-        } else if (name == "--ink") {
-            options_.ink = Sign(shown, Value(shown, attached));
-        } else if (name == "--paper") {
-            options_.paper = Sign(shown, Value(shown, attached));
-        } else if (name == "--dpi") {
-            options_.dpi = WholeNumber(shown, Value(shown, attached), 72, 480);
-        } else if (name == "--width") {
-            options_.width = WholeNumber(shown, Value(shown, attached), 0, INT_MAX);
-            options_.terminalWidth = false;
-        } else if (name == "--cell-width") {
-            options_.cellWidth = WholeNumber(shown, Value(shown, attached), 1, 2);
-        } else if (name == "--filter") {
-            AddFilters(Value(shown, attached));
-        } else {
-            throw UsageError("unknown option '" + std::string(name) + "'");
-        }
-    }
-
     void AddFilters(std::string_view chain) {
         if (chain == "list") {
             options_.listFilters = true;
@@ -167,13 +169,21 @@ private:
 
     const std::vector<std::string_view>& arguments_;
     std::size_t next_ = 0;
-    CompanionOptions options_;
+    CompanionOptions& options_;
 };
 
 }  // namespace
 
 CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& arguments) {
-    return Parser(arguments).Parse();
+    CompanionOptions options;
+    Parser(arguments, options).Parse();
+    return options;
+}
+
+void ApplyCompanionOption(CompanionOptions& options, std::string_view name, std::string_view shown,
+                          std::optional<std::string_view> value) {
+    const std::vector<std::string_view> none;
+    Parser(none, options).Apply(name, shown, value);
 }
 
 }  // namespace kkuuk

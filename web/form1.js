@@ -1,6 +1,6 @@
 // The window's behaviour: 꾸욱 turns Edit1's text into a banner in Memo1, the credit opens the
 // distributor's site, and a failure shows in a box titled "kkuuk" while the page goes on.
-import { loadEngine } from "./engine.js";
+import { banner, ready } from "./kkuuk.js";
 
 const Edit1 = document.getElementById("Edit1");
 const Button1 = document.getElementById("Button1");
@@ -12,17 +12,11 @@ const ErrorMessage = document.getElementById("ErrorMessage");
 const kFormWidth = 607;
 const kFramePadding = 16;
 
-let engine = startEngine();
 let composing = false;
 
-// The engine loads with the page; one that failed to load or aborted is loaded again when a
-// conversion next needs it.
-function startEngine() {
-    const loading = loadEngine();
-    // A failed load is shown when a conversion needs the engine, not before.
-    loading.catch(() => {});
-    return loading;
-}
+// The engine loads with the page; one that failed to load is loaded again when a conversion
+// next needs it, and a failed load is shown then, not before.
+ready().catch(() => {});
 
 function showError(message) {
     ErrorMessage.textContent = message;
@@ -41,28 +35,6 @@ function guarded(handler) {
     };
 }
 
-// The memo is emptied when the engine clears the view and gets the lines appended so far in
-// one piece, even when a failure ends the conversion; an empty text leaves it as it was.
-function memoView() {
-    const lines = [];
-    let cleared = false;
-    return {
-        clear() {
-            cleared = true;
-            lines.length = 0;
-            Memo1.value = "";
-        },
-        appendLine(line) {
-            lines.push(line + "\n");
-        },
-        finish() {
-            if (cleared) {
-                Memo1.value = lines.join("");
-            }
-        },
-    };
-}
-
 async function button1Click() {
     // A syllable the input method is still composing belongs to the text: blurring commits it.
     if (composing) {
@@ -77,25 +49,15 @@ async function button1Click() {
     }
 }
 
+// An empty text leaves the memo as it was; a failure leaves the banner it showed.
 async function convert(text) {
-    let ready;
     try {
-        engine ??= startEngine();
-        ready = await engine;
+        await ready();
     } catch (error) {
-        engine = null;
         throw new Error(`꾸욱 엔진을 불러오지 못했습니다: ${error.message ?? error}`);
     }
-    const view = memoView();
-    try {
-        ready.build(text, view);
-    } catch (error) {
-        if (error instanceof WebAssembly.RuntimeError) {
-            engine = null;
-        }
-        throw error;
-    } finally {
-        view.finish();
+    if (text !== "") {
+        Memo1.value = await banner(text);
     }
 }
 
