@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "Application.h"
-#include "BuildBanner.h"
-#include "MemoView.h"
-#include "Unit1.h"
-#include "WindowText.h"
-#include "WindowsText.h"
+#include "app/windows/Application.h"
+#include "banner/BuildBanner.h"
+#include "banner/WindowsText.h"
+#include "ui/windows/MemoView.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/WindowText.h"
 
 namespace {
 
