@@ -25,16 +25,6 @@ bool Utf8Decoder::StartSequence(unsigned char lead, long long offset) {
     return true;
 }
 
-std::vector<char32_t> DecodeUtf8(std::string_view bytes) {
-    std::vector<char32_t> codePoints;
-    codePoints.reserve(bytes.size());
-    const auto keep = [&codePoints](char32_t c) { codePoints.push_back(c); };
-    Utf8Decoder decoder;
-    decoder.Feed(bytes, keep);
-    decoder.Finish(keep);
-    return codePoints;
-}
-
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view bytes) {
     Utf8Decoder decoder;
     const auto ignore = [](char32_t) {};

@@ -76,9 +76,6 @@ private:
     unsigned char high_ = 0xBF;
 };
 
-// Decodes the whole of bytes.
-std::vector<char32_t> DecodeUtf8(std::string_view bytes);
-
 // The byte offset of the first invalid sequence, or nothing when all of bytes is valid UTF-8.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view bytes);
 

@@ -25,15 +25,17 @@ export interface BannerOptions {
  * The banner of text as kkuuk-banner prints it: 13 lines of signs, each ending in LF (CR LF
  * with crlf), or several such banners with an empty line between them when width wraps the
  * text; "" for an empty text. Rejects with an Error carrying kkuuk-banner's message for a bad
- * option, and for a text that is not valid UTF-16.
+ * option, and for a text that is not valid UTF-16; with a RangeError for a banner longer than a
+ * JavaScript string can be.
  */
 export function banner(text: string, options?: BannerOptions): Promise<string>;
 
 /**
  * Loads the engine now rather than at the first banner, as a page may while it starts; rejects
- * when it cannot load (a later call tries again).
+ * when it cannot load (a later call tries again). wasmModule, kkuuk-engine.wasm compiled
+ * already (say by a page for its Web Worker), spares fetching and compiling it again.
  */
-export function ready(): Promise<void>;
+export function ready(wasmModule?: WebAssembly.Module): Promise<void>;
 
 /** What kkuuk-banner for Node runs on: descriptors 0, 1 and 2, the terminal, the environment. */
 export interface CommandHost {

@@ -213,7 +213,7 @@ class Engine {
                 : utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
         } catch (error) {
             if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
-                throw new Error(`the banner has ${size / 2} characters, more than a JavaScript string holds`);
+                throw new RangeError(`the banner has ${size / 2} characters, more than a JavaScript string holds`);
             }
             throw error;
         }
@@ -232,12 +232,29 @@ async function engineBinary() {
 
 let loading = null;
 
+// Instantiates a WebAssembly.Module of kkuuk-engine.wasm compiled already; the glue does not
+// pass on a failure of its instantiateWasm hook, so it is raced here.
+function createFromModule(wasmModule) {
+    let refuse;
+    const refused = new Promise((resolve, reject) => {
+        refuse = reject;
+    });
+    const created = createEngineModule({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(wasmModule, imports).then(receive, refuse);
+            return {};
+        },
+    });
+    return Promise.race([created, refused]);
+}
+
 // The engine, loaded on first need; one that failed to load, or broke, is loaded again.
-function engine() {
+function engine(wasmModule) {
     if (!loading) {
-        const attempt = engineBinary()
-            .then((wasmBinary) => createEngineModule(wasmBinary ? { wasmBinary } : {}))
-            .then((module) => new Engine(module));
+        const created = wasmModule
+            ? createFromModule(wasmModule)
+            : engineBinary().then((wasmBinary) => createEngineModule(wasmBinary ? { wasmBinary } : {}));
+        const attempt = created.then((module) => new Engine(module));
         attempt.catch(() => {
             if (loading === attempt) {
                 loading = null;
@@ -261,9 +278,9 @@ async function withEngine(use) {
     }
 }
 
-// Loads the engine now instead of at the first banner.
-export async function ready() {
-    await engine();
+// Loads the engine now instead of at the first banner, from wasmModule when it is given.
+export async function ready(wasmModule) {
+    await engine(wasmModule);
 }
 
 export async function banner(text, options) {

@@ -15,6 +15,7 @@
 #include "banner/GlyphSource.h"
 #include "banner/GlyphStrike.h"
 #include "banner/StrikeWriter.h"
+#include "tests/support/MemoryView.h"
 
 namespace kkuuk {
 namespace {

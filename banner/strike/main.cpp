@@ -18,7 +18,7 @@
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
 #include "banner/StrikeWriter.h"
-#include "banner/TextSurface.h"
+#include "banner/TextMetrics.h"
 
 namespace kkuuk {
 

@@ -12,6 +12,7 @@
 #include "app/windows/Application.h"
 #include "banner/BuildBanner.h"
 #include "banner/WindowsText.h"
+#include "tests/support/MemoryView.h"
 #include "ui/windows/MemoView.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/WindowText.h"

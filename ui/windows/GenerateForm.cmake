@@ -4,25 +4,8 @@
 #   FORM_LAYOUT  the places and sizes in pixels at 96 dpi, which a dialog resource cannot hold
 #                exactly (its units follow the font)
 # Usage: cmake -DUI=Unit1.ui -DHOST=name -DFORM_RC=out.rc -DFORM_LAYOUT=out.h -P GenerateForm.cmake
-file(READ "${UI}" ui)
-
-function(widget_rect name out)
-    string(REGEX MATCH "name=\"${name}\">[ \r\n]*<property name=\"geometry\">[ \r\n]*<rect><x>([0-9]+)</x><y>([0-9]+)</y><width>([0-9]+)</width><height>([0-9]+)</height></rect>"
-        found "${ui}")
-    if(NOT found)
-        message(FATAL_ERROR "${UI} gives no geometry for ${name}")
-    endif()
-    set(${out} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} PARENT_SCOPE)
-endfunction()
-
-function(widget_string name property out)
-    string(REGEX MATCH "name=\"${name}\">.*" rest "${ui}")
-    string(REGEX MATCH "<property name=\"${property}\">[ \r\n]*<string>([^<]*)</string>" found "${rest}")
-    if(NOT found)
-        message(FATAL_ERROR "${UI} gives no ${property} for ${name}")
-    endif()
-    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../FormDescription.cmake")
+form_read("${UI}")
 
 # Nominal dialog units for the resource, at the base units of 9 pt Gulim (6 × 12 pixels).
 function(dialog_units rect out)
@@ -35,11 +18,11 @@ function(dialog_units rect out)
     set(${out} "${units}" PARENT_SCOPE)
 endfunction()
 
-widget_rect(TForm1 form)
-widget_string(TForm1 windowTitle caption)
-widget_string(Edit1 text edit_text)
-widget_string(Button1 text button_text)
-widget_string(Label1 text label_text)
+form_rect(TForm1 form)
+form_string(TForm1 windowTitle caption)
+form_string(Edit1 text edit_text)
+form_string(Button1 text button_text)
+form_string(Label1 text label_text)
 string(REPLACE "%1" "${HOST}" label_text "${label_text}")
 
 set(layout "// Generated from Unit1.ui by GenerateForm.cmake.\n#pragma once\n\n#include \"ui/windows/FormLayout.h\"\n#include \"ui/windows/Unit1Ids.h\"\n\n")
@@ -47,7 +30,7 @@ string(APPEND layout "inline constexpr FormLayout kForm1Layout{\n")
 list(JOIN form ", " form_pixels)
 string(APPEND layout "    {${form_pixels}},\n    {{\n")
 foreach(control IN ITEMS Edit1 Button1 Memo1 Label1)
-    widget_rect(${control} rect)
+    form_rect(${control} rect)
     list(JOIN rect ", " pixels)
     string(TOUPPER "IDC_${control}" id)
     string(APPEND layout "        {${id}, {${pixels}}},\n")

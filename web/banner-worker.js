@@ -1,0 +1,55 @@
+// Makes banners away from the page, so that a long text never stops the page from answering.
+// The page sends { wasm } once, then { id, text } for each conversion; each is answered with
+// { id, cleared, banner } or, on failure, { id, cleared, banner, error, broken }: cleared tells
+// whether the box is to be emptied, banner holds the lines made (each ending in LF), broken that
+// the engine can do no more and this worker is to be replaced.
+import { banner, ready } from "./kkuuk.js";
+
+// The longest banner, in UTF-16 units with its line breaks, that the box takes within about
+// half a second in either browser engine (showing one of 16 million takes Chromium 8 s, and
+// soon after that a browser cannot hold the string at all).
+const kMaxBannerLength = 1_000_000;
+
+// length is the banner's length when it is known.
+function tooLongMessage(length) {
+    const count = (n) => n.toLocaleString("ko-KR");
+    const size = length ? ` (${count(length)}자)` : "";
+    return `현수막이 너무 깁니다${size}. 이 페이지는 ${count(kMaxBannerLength)}자까지 보여 줍니다.`
+        + " 글을 줄여 주세요.";
+}
+
+// The banner of text in one string, made whole by the engine. A banner longer than the page can
+// show is refused whole, so the box stays as it was.
+async function convert(text) {
+    let made;
+    try {
+        made = await banner(text);
+    } catch (error) {
+        if (error instanceof RangeError) {
+            return { cleared: false, banner: "", broken: false, error: tooLongMessage(0) };
+        }
+        const broken = error instanceof WebAssembly.RuntimeError;
+        return { cleared: false, banner: "", broken, error: error.message ?? String(error) };
+    }
+    if (made.length > kMaxBannerLength) {
+        return { cleared: false, banner: "", broken: false, error: tooLongMessage(made.length) };
+    }
+    return { cleared: text !== "", banner: made };
+}
+
+async function start(wasm) {
+    try {
+        await ready(wasm);
+        postMessage({ ready: true });
+    } catch (error) {
+        postMessage({ ready: false, error: error.message ?? String(error) });
+    }
+}
+
+onmessage = ({ data }) => {
+    if ("wasm" in data) {
+        start(data.wasm);
+    } else {
+        convert(data.text).then((result) => postMessage({ id: data.id, ...result }));
+    }
+};
