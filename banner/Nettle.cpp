@@ -4,17 +4,15 @@
 
 namespace kkuuk {
 
-Nettle Nettle::Load(const char* library) {
-    const LoadedLibrary loaded(library, "nettle", "check the font");
-    Nettle nettle{};
-    loaded.Resolve(nettle.Sha256Init, "nettle_sha256_init");
-    loaded.Resolve(nettle.Sha256Update, "nettle_sha256_update");
-    loaded.Resolve(nettle.Sha256Digest, "nettle_sha256_digest");
-    return nettle;
-}
-
 const Nettle& Nettle::Get() {
-    static const Nettle nettle = Load("libnettle.so.8");
+    static const Nettle nettle = [] {
+        const LoadedLibrary loaded("libnettle.so.8", "nettle", "check the font");
+        Nettle functions{};
+        loaded.Resolve(functions.Sha256Init, "nettle_sha256_init");
+        loaded.Resolve(functions.Sha256Update, "nettle_sha256_update");
+        loaded.Resolve(functions.Sha256Digest, "nettle_sha256_digest");
+        return functions;
+    }();
     return nettle;
 }
 

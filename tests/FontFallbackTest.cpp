@@ -7,7 +7,6 @@
 #include "banner/FreeType.h"
 #include "banner/FreeTypeGlyphs.h"
 #include "banner/GlyphSource.h"
-#include "banner/Nettle.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/WholeText.h"
 
@@ -74,7 +73,6 @@ TEST(FontFallback, WithoutFontconfigDrawsTheBoxAndNamesTheCharacter) {
 TEST(LoadedFontLibraries, NameWhatKeepsThemFromLoading) {
     const auto fontconfig = [](const char* library) { Fontconfig::Load(library); };
     const auto freeType = [](const char* library) { FreeType::Load(library); };
-    const auto nettle = [](const char* library) { Nettle::Load(library); };
     const struct {
         void (*load)(const char*);
         const char* library;
@@ -89,7 +87,6 @@ TEST(LoadedFontLibraries, NameWhatKeepsThemFromLoading) {
          "Cannot load FreeType to draw glyphs: libkkuuk-no-such-freetype.so.6: cannot open "
          "shared object file: No such file or directory"},
         {freeType, "libm.so.6", "Cannot use FreeType: it lacks FT_Init_FreeType"},
-        {nettle, "libm.so.6", "Cannot use nettle: it lacks nettle_sha256_init"},
     };
     for (const auto& [load, library, reason] : cases) {
         try {

@@ -39,6 +39,15 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
                 accepted.add(name.strip().lower())
         return accepted
 
+    def unchanged_since(self, mtime):
+        since = self.headers.get("If-Modified-Since")
+        if not since or self.headers.get("If-None-Match"):
+            return False
+        try:
+            return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+
     def send_head(self):
         path = pathlib.Path(self.translate_path(self.path))
         if path.is_dir():
@@ -55,14 +64,22 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             body = open(chosen, "rb")
         except OSError:
             return super().send_head()
-        stat = os.fstat(body.fileno())
+        size = os.fstat(body.fileno()).st_size
+        # Every encoding of a file is as new as the file.
+        modified = path.stat().st_mtime
+        if self.unchanged_since(modified):
+            body.close()
+            self.send_response(304)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(path)))
         if encoding:
             self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Content-Length", str(stat.st_size))
-        self.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
+        self.send_header("Content-Length", str(size))
+        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
         self.end_headers()
         return body
 

@@ -221,6 +221,9 @@ class KeptSiteTest(unittest.TestCase):
             const keys = window.kkuukKept;
             return keys.length === 1 && keys[0].startsWith("kkuuk-new-") && keys;""")
         self.assertNotEqual(kept, old)
+        # The page that was open meanwhile says so, and goes on as it was.
+        wait_until(self.driver, "return document.getElementById('Status').textContent"
+                                ".includes('새 판')")
         self.driver.refresh()
         self.assertTrue(self.driver.title.startswith("새 판 "))
         self.site.stop()

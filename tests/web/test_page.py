@@ -2,7 +2,9 @@
 them, its conversions, its focus order, Korean input, the credit link and what the page may
 load."""
 
+import json
 import os
+import pathlib
 import time
 import unittest
 
@@ -16,19 +18,9 @@ from form import Form
 HOST = os.environ.get("KKUUK_DISTRIBUTOR_HOST") or "kkuuk.test"
 FORM = Form()
 
-TEXTS = {
-    "initial_text": "즐",
-    "hangul_latin_digits": "꾸욱 Kkuuk 2026",
-    "hanja_beside_hangul": "大韓民國 만세 佈",
-    "blanks_only": "   ",
-    "blanks_around": "  가 ",
-    "decomposed_jamo_compose": "\u1100\u1161\u11a8",
-    "invisible_format_characters": "가\u200b\u200d나",
-    "hangul_filler_and_soft_hyphen": "가\u3164나\u00ad다",
-    "symbols": "■□★※㈜①",
-    "no_glyph_draws_box": "가\U0001f600",
-    "wider_than_surface": "꾸욱 Kkuuk 大韓 " * 40,
-}
+# Texts whose banners the page must draw as kkuuk-banner does, by the rule each row checks;
+# the Firefox suite reads the same table.
+TEXTS = json.loads((pathlib.Path(__file__).parent / "texts.json").read_text())
 
 
 class PageTest(unittest.TestCase):
@@ -193,6 +185,27 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.chromium.convert(), (1, jeul))
         finally:
             self.chromium.cdp("Network.setBlockedURLs", urls=[])
+
+    def test_no_accessibility_violation(self):
+        """axe-core's audit of the window and of the touch layout, each with a banner shown."""
+        axe = (pathlib.Path(__file__).resolve().parents[2] / "node_modules" / "axe-core"
+               / "axe.min.js").read_text()
+        self.addCleanup(self.chromium.cdp, "Emulation.clearDeviceMetricsOverride")
+        for name, (width, height, scale, mobile) in {"window": (1280, 800, 1, False),
+                                                     "touch": (390, 844, 3, True)}.items():
+            with self.subTest(name):
+                self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=width,
+                                  height=height, deviceScaleFactor=scale, mobile=mobile)
+                self.driver.get(self.site.url)
+                self.chromium.convert()
+                self.driver.execute_script(axe)
+                passes, violations = self.driver.execute_async_script(
+                    """const done = arguments[arguments.length - 1];
+                    axe.run(document).then((results) => done([results.passes.length,
+                        results.violations.map((v) => `${v.id}: ${v.help}`)]),
+                        (e) => done([0, [String(e)]]));""")
+                self.assertEqual(violations, [])
+                self.assertGreater(passes, 10)
 
     def test_nothing_comes_from_another_origin(self):
         self.chromium.requested_urls(self.site.url)
