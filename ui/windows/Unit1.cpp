@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 #include "Application.h"
@@ -49,6 +51,16 @@ void FitToCaption(HWND label, HFONT font) {
     GetWindowRect(label, &place);
     MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&place), 2);
     MoveWindow(label, place.left, place.top, size.cx, size.cy, FALSE);
+}
+
+// A multi-line edit control in a dialog turns Escape into WM_CLOSE to the dialog, which would
+// end the program and its banner; here Escape does nothing.
+LRESULT CALLBACK IgnoreEscape(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE) {
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -112,9 +124,12 @@ void TForm1::Place() {
     SendMessageW(Label1, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     labelBrush_ = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
     FitToCaption(Label1, labelFont_);
-    // An edit control refuses typing past 30,000 characters by default; a banner of the
-    // widest text is longer, and the box stays editable.
-    SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
+    // An edit control takes no more than 30,000 characters, typed or pasted, by default; a
+    // text may be of any length, and a banner of a wide one is longer still.
+    for (HWND box : {Edit1, Memo1}) {
+        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+    }
+    SetWindowSubclass(Memo1, IgnoreEscape, 0, 0);
 }
 
 INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
