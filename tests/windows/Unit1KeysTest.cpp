@@ -12,8 +12,12 @@ class Unit1Keys : public ::testing::Test {
 protected:
     void SetUp() override {
         ShowWindow(form_.Handle(), SW_SHOW);
-        SetForegroundWindow(form_.Handle());
-        PumpMessages(form_.Handle(), 100ms);
+        // The display's focus follows a moment later, later still on a busy machine.
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (GetForegroundWindow() != form_.Handle() && std::chrono::steady_clock::now() < end) {
+            SetForegroundWindow(form_.Handle());
+            PumpMessages(form_.Handle(), 50ms);
+        }
         ASSERT_EQ(GetForegroundWindow(), form_.Handle()) << "keys would go elsewhere";
     }
 
@@ -45,7 +49,7 @@ TEST_F(Unit1Keys, AltF4ClosesTheWindowAndEndsWithStatusZero) {
     Focus(form_.Memo1);
     PressKey(VK_F4, {VK_MENU});
     int status = -1;
-    EXPECT_FALSE(PumpMessages(form_.Handle(), 2s, &status));
+    EXPECT_FALSE(PumpMessages(form_.Handle(), 5s, &status));
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(IsWindow(form_.Handle()));
 }
@@ -66,7 +70,7 @@ TEST_F(Unit1Keys, CloseButtonClosesTheWindowAndEndsWithStatusZero) {
     ASSERT_NE(close.x, -1) << "no close button on the caption";
     ClickAt(close);
     int status = -1;
-    EXPECT_FALSE(PumpMessages(form_.Handle(), 2s, &status));
+    EXPECT_FALSE(PumpMessages(form_.Handle(), 5s, &status));
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(IsWindow(form_.Handle()));
 }
