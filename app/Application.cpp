@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <exception>
 
-#include "FontFiles.h"
 #include "WindowSystemStart.h"
+#include "banner/FontFiles.h"
 
 namespace kkuuk {
 namespace {

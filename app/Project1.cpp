@@ -1,5 +1,5 @@
 #include "Application.h"
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
     kkuuk::Application application(argc, argv);

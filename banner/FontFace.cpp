@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include FT_TRUETYPE_TABLES_H
-
 #include "FontFileCheck.h"
 
 namespace kkuuk {
@@ -31,7 +29,7 @@ std::string FreeTypeErrorText(FT_Error error) {
 
 FreeTypeLibrary::FreeTypeLibrary() {
     FT_Library library = nullptr;
-    if (const FT_Error error = FT_Init_FreeType(&library)) {
+    if (const FT_Error error = FreeType::Get().InitFreeType(&library)) {
         throw FontError("Cannot start FreeType: " + FreeTypeErrorText(error));
     }
     library_.reset(library);
@@ -40,14 +38,14 @@ FreeTypeLibrary::FreeTypeLibrary() {
 FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int index)
     : path_(path) {
     FT_Face face = nullptr;
-    if (const FT_Error error = FT_New_Face(library.get(), path.c_str(), index, &face)) {
+    if (const FT_Error error = FreeType::Get().NewFace(library.get(), path.c_str(), index, &face)) {
         throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
     }
     face_.reset(face);
     CheckTablesAreWhole(face, path, index);
     // The typographic metrics of the OS/2 table where the face has one: its Windows ascent
     // makes room for accents that Galmuri never draws and would push every glyph down.
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* os2 = static_cast<const TT_OS2*>(FreeType::Get().GetSfntTable(face, FT_SFNT_OS2));
     const bool typographic = os2 && os2->version != 0xFFFF;
     ascender_ = typographic ? os2->sTypoAscender : face->ascender;
     descender_ = typographic ? -os2->sTypoDescender : -face->descender;
@@ -62,7 +60,7 @@ void FontFace::SetPixelSize(int pixelsPerEm) {
         return;
     }
     if (const FT_Error error =
-            FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
+            FreeType::Get().SetPixelSizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
         throw FontError("Cannot size font '" + path_ + "' to " + std::to_string(pixelsPerEm) +
                         " px: " + FreeTypeErrorText(error));
     }

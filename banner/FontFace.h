@@ -4,10 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include "FontError.h"
+#include "FreeType.h"
 
 namespace kkuuk {
 
@@ -22,7 +20,7 @@ public:
 
 private:
     struct Done {
-        void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+        void operator()(FT_Library library) const { FreeType::Get().DoneFreeType(library); }
     };
     std::unique_ptr<FT_LibraryRec_, Done> library_;
 };
@@ -42,7 +40,7 @@ public:
 
 private:
     struct Done {
-        void operator()(FT_Face face) const { FT_Done_Face(face); }
+        void operator()(FT_Face face) const { FreeType::Get().DoneFace(face); }
     };
     std::unique_ptr<FT_FaceRec_, Done> face_;
     std::string path_;

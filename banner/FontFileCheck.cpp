@@ -1,7 +1,5 @@
 #include "FontFileCheck.h"
 
-#include FT_TRUETYPE_TABLES_H
-
 #include "FontFace.h"
 
 namespace kkuuk {
@@ -15,7 +13,8 @@ public:
     FT_ULong Read(FT_Long offset, FT_ULong bytes) const {
         FT_Byte buffer[4] = {};
         FT_ULong length = bytes;
-        if (const FT_Error error = FT_Load_Sfnt_Table(face_, 0, offset, buffer, &length)) {
+        if (const FT_Error error =
+                FreeType::Get().LoadSfntTable(face_, 0, offset, buffer, &length)) {
             throw FontError("Cannot load font '" + path_ + "': its table directory is cut short (" +
                             FreeTypeErrorText(error) + ")");
         }
@@ -56,7 +55,7 @@ void CheckTablesAreWhole(FT_Face face, const std::string& path, int index) {
     for (FT_ULong i = 0; i < tables; ++i) {
         const FT_ULong tag = file.Read(directory + 12 + 16 * static_cast<FT_Long>(i), 4);
         FT_ULong length = 0;
-        if (const FT_Error error = FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length)) {
+        if (const FT_Error error = FreeType::Get().LoadSfntTable(face, tag, 0, nullptr, &length)) {
             throw FontError("Cannot load font '" + path + "': its " + TagName(tag) +
                             " table lies past the end of the file, which is cut short (" +
                             FreeTypeErrorText(error) + ")");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "FallbackFonts.h"
+#include "FontDigest.h"
 #include "FontFace.h"
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
@@ -44,7 +45,8 @@ std::vector<std::uint8_t> UnpackMonoBitmap(const FT_Bitmap& bitmap) {
 
 class FreeTypeGlyphs final : public GlyphRasteriser {
 public:
-    FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback);
+    FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
+                   std::string_view expectedSha256 = {});
 
     Glyph Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
@@ -69,10 +71,15 @@ private:
     std::size_t rasterised_ = 0;
 };
 
-FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback)
+// FreeType's checks come first, as they say what is wrong where they find it.
+FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
+                               std::string_view expectedSha256)
     : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
     if (!main_.IsUsableInMonochrome()) {
         throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
+    }
+    if (!expectedSha256.empty()) {
+        CheckFontDigest(main_.get(), mainFontPath, expectedSha256);
     }
 }
 
@@ -82,7 +89,8 @@ Glyph FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
         return RenderMissing(pixelsPerEm);
     }
     Glyph glyph;
-    RasteriseOrFail(*face, FT_Get_Char_Index(face->get(), codePoint), pixelsPerEm, glyph);
+    RasteriseOrFail(*face, FreeType::Get().GetCharIndex(face->get(), codePoint), pixelsPerEm,
+                    glyph);
     PackGlyphBits(glyph);
     return glyph;
 }
@@ -96,7 +104,7 @@ Glyph FreeTypeGlyphs::RenderMissing(int pixelsPerEm) {
 }
 
 FontFace* FreeTypeGlyphs::FaceFor(char32_t codePoint) {
-    if (FT_Get_Char_Index(main_.get(), codePoint) != 0) {
+    if (FreeType::Get().GetCharIndex(main_.get(), codePoint) != 0) {
         return &main_;
     }
     if (const auto found = faceFor_.find(codePoint); found != faceFor_.end()) {
@@ -113,7 +121,7 @@ FontFace* FreeTypeGlyphs::FallbackFaceFor(char32_t codePoint) {
         if (!face) {
             continue;
         }
-        const FT_UInt index = FT_Get_Char_Index(face->get(), codePoint);
+        const FT_UInt index = FreeType::Get().GetCharIndex(face->get(), codePoint);
         // A face is chosen once for all sizes, on a trial at the default one.
         Glyph probe;
         if (index != 0 && Rasterise(*face, index, FontPixelSize(kDefaultDpi), probe) == 0) {
@@ -145,7 +153,7 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
                                    Glyph& glyph) {
     face.SetPixelSize(pixelsPerEm);
     const FT_Int32 flags = &face == &main_ ? MainFaceLoadFlags(pixelsPerEm) : kMonochromeHinted;
-    if (const FT_Error error = FT_Load_Glyph(face.get(), glyphIndex, flags)) {
+    if (const FT_Error error = FreeType::Get().LoadGlyph(face.get(), glyphIndex, flags)) {
         return error;
     }
     const FT_GlyphSlot slot = face.get()->glyph;
@@ -180,8 +188,9 @@ std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontP
     return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
 }
 
-std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath) {
-    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts());
+std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
+                                                     std::string_view expectedSha256) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, FallbackFonts(), expectedSha256);
 }
 
 }  // namespace kkuuk

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Glyph.h"
 
@@ -27,8 +28,10 @@ public:
     virtual bool IsFallbackStarted() const = 0;
 };
 
-// Opens the main font at mainFontPath; throws FontError when it cannot. Null in a build
-// without FreeType, which draws from glyph strikes alone.
-std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath);
+// Opens the main font at mainFontPath, whose SHA-256 digest must be expectedSha256 unless
+// that is empty; throws FontError when it cannot. Null in a build without FreeType, which draws
+// from glyph strikes alone.
+std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
+                                                     std::string_view expectedSha256 = {});
 
 }  // namespace kkuuk

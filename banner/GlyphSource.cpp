@@ -24,8 +24,11 @@ GlyphSource::GlyphSource(const std::string& mainFontPath)
       rasteriserOpened_(true),
       rasteriser_(OpenGlyphRasteriser(mainFontPath)) {}
 
-GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike)
-    : mainFontPath_(std::move(mainFontPath)), strike_(&strike) {}
+GlyphSource::GlyphSource(std::string mainFontPath, const GlyphStrike& strike,
+                         std::string mainFontSha256)
+    : mainFontPath_(std::move(mainFontPath)),
+      mainFontSha256_(std::move(mainFontSha256)),
+      strike_(&strike) {}
 
 GlyphSource::GlyphSource(const GlyphStrike& strike) : strike_(&strike), rasteriserOpened_(true) {}
 
@@ -37,14 +40,15 @@ GlyphSource& GlyphSource::Shared() {
         EmbeddedStrike().empty()
             ? std::nullopt
             : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(), "built into the program");
-    static GlyphSource source =
-        strike ? GlyphSource(MainFontPath(), *strike) : GlyphSource(MainFontPath());
+    // The bundled font must be the one the build knew: its digest is recorded then.
+    static GlyphSource source = strike ? GlyphSource(MainFontPath(), *strike, KKUUK_FONT_SHA256)
+                                       : GlyphSource(MainFontPath());
     return source;
 }
 
 GlyphRasteriser* GlyphSource::Rasteriser() {
     if (!rasteriserOpened_) {
-        rasteriser_ = OpenGlyphRasteriser(mainFontPath_);
+        rasteriser_ = OpenGlyphRasteriser(mainFontPath_, mainFontSha256_);
         rasteriserOpened_ = true;
     }
     return rasteriser_.get();

@@ -21,8 +21,10 @@ class GlyphSource {
 public:
     // Rasterises every glyph; opens the font at once.
     explicit GlyphSource(const std::string& mainFontPath);
-    // Takes what strike holds from it and opens the font only for the rest.
-    GlyphSource(std::string mainFontPath, const GlyphStrike& strike);
+    // Takes what strike holds from it and opens the font only for the rest, checking that the
+    // font's SHA-256 digest is mainFontSha256 unless that is empty.
+    GlyphSource(std::string mainFontPath, const GlyphStrike& strike,
+                std::string mainFontSha256 = {});
     // Draws from strike alone: characters it lacks draw as its missing-glyph box.
     explicit GlyphSource(const GlyphStrike& strike);
     // Draws with rasteriser alone.
@@ -50,6 +52,7 @@ private:
     Glyph Make(char32_t codePoint, int pixelsPerEm);
 
     std::string mainFontPath_;
+    std::string mainFontSha256_;
     const GlyphStrike* strike_ = nullptr;
     bool rasteriserOpened_ = false;
     std::unique_ptr<GlyphRasteriser> rasteriser_;

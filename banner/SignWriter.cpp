@@ -3,16 +3,41 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Signs.h"
+
 namespace kkuuk {
+namespace {
+
+// The table of the signs every banner is made of unless asked otherwise, made by the compiler,
+// so that a short run does not spend most of its time building it.
+constexpr std::size_t kDefaultSignSize = 3;
+static_assert(kInk.size() == kDefaultSignSize && kPaper.size() == kDefaultSignSize);
+constexpr auto kDefaultTable = [] {
+    std::array<char, 256 * 8 * kDefaultSignSize> table{};
+    std::size_t at = 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int bit = 7; bit >= 0; --bit) {
+            for (const char c : ((byte >> bit) & 1) != 0 ? kInk : kPaper) {
+                table[at++] = c;
+            }
+        }
+    }
+    return table;
+}();
+
+}  // namespace
 
 SignWriter::SignWriter(std::string_view ink, std::string_view paper)
     : ink_(ink),
       paper_(paper),
       uniform_(ink.size() == paper.size()),
-      tabled_(std::max(ink.size(), paper.size()) <= kLongestTabledSign) {
-    if (!tabled_) {
+      tabled_(std::max(ink.size(), paper.size()) <= kLongestTabledSign),
+      builtIn_(ink == kInk && paper == kPaper) {
+    if (!tabled_ || builtIn_) {
         return;
     }
+    // Each sign stands in half the table's 2,048 places.
+    table_.reserve(1024 * (ink.size() + paper.size()));
     for (int byte = 0; byte < 256; ++byte) {
         offset_[static_cast<std::size_t>(byte)] = static_cast<std::uint32_t>(table_.size());
         for (int bit = 7; bit >= 0; --bit) {
@@ -20,6 +45,10 @@ SignWriter::SignWriter(std::string_view ink, std::string_view paper)
         }
     }
     offset_[256] = static_cast<std::uint32_t>(table_.size());
+}
+
+const char* SignWriter::Table() const {
+    return builtIn_ ? kDefaultTable.data() : table_.data();
 }
 
 // With signs of one length the output's size is known at once, and a fixed entry size lets
@@ -33,7 +62,7 @@ void SignWriter::AppendUniform(std::string& out, const std::uint8_t* bits, int s
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(count) * sign);
     char* target = out.data() + start;
-    const char* table = table_.data();
+    const char* table = Table();
     if (skip != 0) {
         const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
         std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
@@ -84,7 +113,7 @@ void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int ski
     }
     for (; i + 8 <= end; i += 8) {
         const std::uint8_t byte = bits[i >> 3];
-        out.append(table_.data() + offset_[byte], offset_[byte + 1U] - offset_[byte]);
+        out.append(Table() + offset_[byte], offset_[byte + 1U] - offset_[byte]);
     }
     for (; i < end; ++i) {
         one(i);

@@ -27,12 +27,17 @@ private:
     template <std::size_t kSign>
     void AppendUniform(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
 
+    // The default pair's table, else table_.
+    const char* Table() const;
+
     std::string ink_;
     std::string paper_;
-    // The signs of the eight pixels of each byte value, unless a sign is too long to be worth it.
+    // The signs of the eight pixels of each byte value, unless a sign is too long to be worth it;
+    // for the default pair, a table built in.
     static constexpr std::size_t kLongestTabledSign = 64;
     bool uniform_;
     bool tabled_;
+    bool builtIn_;
     std::string table_;
     std::array<std::uint32_t, 257> offset_{};
 };

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "BuildBanner.h"
-#include "FontFiles.h"
-#include "GlyphSource.h"
+#include "banner/BuildBanner.h"
+#include "banner/FontFiles.h"
+#include "banner/GlyphSource.h"
 
 namespace {
 

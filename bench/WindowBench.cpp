@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "Application.h"
-#include "ComposingLineEdit.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "ui/ComposingLineEdit.h"
+#include "ui/Unit1.h"
 
 namespace {
 

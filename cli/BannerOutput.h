@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "BannerImage.h"
 #include "ByteStreams.h"
-#include "SignWriter.h"
+#include "banner/BannerImage.h"
+#include "banner/SignWriter.h"
 
 namespace kkuuk {
 

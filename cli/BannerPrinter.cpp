@@ -6,7 +6,7 @@
 
 #include "CompactBanner.h"
 #include "Terminal.h"
-#include "Utf8.h"
+#include "banner/Utf8.h"
 
 namespace kkuuk {
 namespace {

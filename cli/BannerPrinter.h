@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "BannerDrawing.h"
 #include "BannerOutput.h"
 #include "ByteStreams.h"
 #include "CompanionOptions.h"
 #include "LineSplitter.h"
-#include "SignWriter.h"
-#include "TextSurface.h"
-#include "TextUnits.h"
 #include "Wrapping.h"
+#include "banner/BannerDrawing.h"
+#include "banner/SignWriter.h"
+#include "banner/TextSurface.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
 

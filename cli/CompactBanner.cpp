@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "BannerImage.h"
 #include "BannerOutput.h"
 #include "ByteStreams.h"
+#include "banner/BannerImage.h"
 
 namespace kkuuk {
 

@@ -30,6 +30,7 @@ Signs and size:
     "                        kkuuk-banner --ink " KKUUK_QUOTE "#" KKUUK_QUOTE R"( --paper . 즐
   --paper S           draw paper with the string S instead of "□"
                         kkuuk-banner --ink 🟥 --paper ⬜ 꾸욱
+                      (a sign is at most 64 bytes, which every emoji sequence fits)
   --dpi N             draw at a screen resolution of N dots per inch, 72 to 480 (default
                       96); the font grows with it and rows below the 13th are cut off
                         kkuuk-banner --dpi 120 즐

@@ -4,7 +4,7 @@
 #include <climits>
 #include <optional>
 
-#include "Utf8.h"
+#include "banner/Utf8.h"
 
 namespace kkuuk {
 namespace {
@@ -23,9 +23,18 @@ int WholeNumber(std::string_view option, std::string_view value, int low, int hi
     return number;
 }
 
+// Every emoji sequence fits, the longest (a couple with skin tones, a flag of a region) in some
+// 40 bytes; a longer sign would multiply the memory a banner takes by its length.
+constexpr std::size_t kMaxSignBytes = 64;
+
 std::string Sign(std::string_view option, std::string_view value) {
     if (value.empty() || FirstInvalidUtf8(value)) {
         throw UsageError("option " + std::string(option) + " takes a non-empty UTF-8 string");
+    }
+    if (value.size() > kMaxSignBytes) {
+        throw UsageError("option " + std::string(option) + " takes a string of at most " +
+                         std::to_string(kMaxSignBytes) + " bytes, not " +
+                         std::to_string(value.size()));
     }
     return std::string(value);
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Filters.h"
-#include "Signs.h"
 #include "UsageError.h"
 #include "Wrapping.h"
+#include "banner/Signs.h"
 
 namespace kkuuk {
 

@@ -1,4 +1,4 @@
-#include "Fontconfig.h"
+#include "banner/Fontconfig.h"
 
 namespace kkuuk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Utf8.h"
+#include "banner/Utf8.h"
 
 namespace kkuuk {
 

@@ -1,6 +1,6 @@
 #include "SignGrid.h"
 
-#include "Signs.h"
+#include "banner/Signs.h"
 
 namespace kkuuk {
 

@@ -9,7 +9,7 @@
 #include "Descriptors.h"
 #include "RecodedLines.h"
 #include "StandardInput.h"
-#include "WindowsText.h"
+#include "banner/WindowsText.h"
 
 namespace kkuuk {
 namespace {

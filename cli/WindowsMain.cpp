@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Companion.h"
-#include "WindowsText.h"
+#include "banner/WindowsText.h"
 
 namespace {
 

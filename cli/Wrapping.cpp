@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "TextSurface.h"
-#include "Utf8.h"
+#include "banner/TextSurface.h"
+#include "banner/Utf8.h"
 
 namespace kkuuk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Automation.h"
-#include "WindowsText.h"
+#include "banner/WindowsText.h"
 
 // On Windows the automation objects are the system's own: COM servers found by their ProgID
 // and driven through IDispatch.

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "Automation.h"
-#include "BrowserLauncher.h"
+#include "platform/Automation.h"
+#include "platform/BrowserLauncher.h"
 
 namespace kkuuk::automation {
 namespace {

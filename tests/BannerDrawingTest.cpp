@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "BannerDrawing.h"
 #include "BannerTesting.h"
-#include "GlyphSource.h"
+#include "banner/BannerDrawing.h"
+#include "banner/GlyphSource.h"
 
 namespace kkuuk {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "BuildBanner.h"
+#include "banner/BuildBanner.h"
 
 namespace kkuuk::testing {
 

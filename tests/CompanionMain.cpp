@@ -1,4 +1,4 @@
-#include "Companion.h"
+#include "cli/Companion.h"
 
 int main(int argc, char** argv) {
     return kkuuk::CompanionMain(argc, argv);

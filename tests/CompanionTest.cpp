@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "BannerTesting.h"
-#include "Companion.h"
-#include "Filters.h"
-#include "LineSplitter.h"
-#include "SignGrid.h"
+#include "cli/Companion.h"
+#include "cli/Filters.h"
+#include "cli/LineSplitter.h"
+#include "cli/SignGrid.h"
 
 namespace kkuuk {
 namespace {
@@ -48,6 +48,19 @@ std::string WithCrLf(const std::string& lines) {
     }
     return out;
 }
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A kiss of two people with skin tones: ten code points, 35 bytes.
+const std::string kLongestEmoji =
+    "\U0001F469\U0001F3FB\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F468\U0001F3FC";
+const std::string kTooLongSign(65, '#');
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CompanionTest,
@@ -98,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                       2,
                       "",
                       "kkuuk-banner: option --paper takes a non-empty UTF-8 string"},
+        CompanionCase{"EmojiSequenceIsASign",
+                      {"--ink", kLongestEmoji, "즐"},
+                      "",
+                      0,
+                      ReplaceAll(kJeul, "■", kLongestEmoji),
+                      ""},
+        CompanionCase{"SignLongerThan64BytesIsAUsageError",
+                      {"--ink", kTooLongSign, "즐"},
+                      "",
+                      2,
+                      "",
+                      "kkuuk-banner: option --ink takes a string of at most 64 bytes, not 65\n"},
         CompanionCase{"DoubleDashEndsOptions", {"--", "--ink"}, "", 0, "@dashdash-ink.banner", ""},
         CompanionCase{"VersionPrintsTheVersion", {"--version"}, "", 0, "kkuuk-banner 1.0.0\n", ""}),
     [](const auto& info) { return std::string(info.param.rule); });

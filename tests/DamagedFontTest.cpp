@@ -4,14 +4,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "BannerTesting.h"
-#include "FontFace.h"
-#include "GlyphSource.h"
+#include "banner/FontFace.h"
+#include "banner/GlyphSource.h"
 
 extern char** environ;
 
@@ -155,6 +156,80 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, int size) {
         value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
     }
     return value;
+}
+
+struct TableRange {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+};
+
+std::map<std::string, TableRange> Tables(std::string_view font) {
+    std::map<std::string, TableRange> tables;
+    for (std::uint32_t i = 0; i < BigEndian(font, 4, 2); ++i) {
+        const std::size_t entry = 12 + 16 * i;
+        tables[std::string(font.substr(entry, 4))] = {BigEndian(font, entry + 8, 4),
+                                                      BigEndian(font, entry + 12, 4)};
+    }
+    return tables;
+}
+
+// The table directory stays whole while one table's contents are zeroed: FreeType opens such a
+// font and, unchecked, draws blank banners, banners one sign wide or the wrong glyphs with it.
+struct DamagedTableCase {
+    std::string table;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const DamagedTableCase& damage, std::ostream* out) {
+    *out << damage.table;
+}
+
+class DamagedTable : public ::testing::TestWithParam<DamagedTableCase> {};
+
+TEST_P(DamagedTable, EndsTheCompanionWithExitOneNamingTheFile) {
+    const Layout layout;
+    std::string font = ReadFile(kFont);
+    const TableRange range = Tables(font).at(GetParam().table);
+    font.replace(range.offset, range.length, range.length, '\0');
+    WriteFile(layout.Font(), font);
+    const ProgramRun run =
+        RunProgram(layout.Program(), GetParam().arguments, layout.Font().parent_path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(
+        run.err.starts_with("kkuuk-banner: Cannot load font '" + layout.Font().string() + "': "))
+        << run.err;
+}
+
+const std::vector<std::string> kAt120Dpi = {"--dpi", "120", "즐"};
+const std::vector<std::string> kFallbackCharacter = {"佈"};  // Galmuri lacks it: the font opens
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedTable,
+    ::testing::Values(DamagedTableCase{"loca", kAt120Dpi}, DamagedTableCase{"hmtx", kAt120Dpi},
+                      DamagedTableCase{"maxp", kAt120Dpi}, DamagedTableCase{"glyf", kAt120Dpi},
+                      DamagedTableCase{"head", kAt120Dpi},
+                      DamagedTableCase{"loca", kFallbackCharacter}),
+    [](const auto& info) {
+        return info.param.table + (info.param.arguments == kAt120Dpi ? "At120Dpi" : "ForAFallback");
+    });
+
+TEST(DamagedTable, SaysTheContentsAreDamagedAndAnIntactCopyDraws) {
+    const Layout layout;
+    const std::string intact = ReadFile(kFont);
+    WriteFile(layout.Font(), intact);
+    const ProgramRun drawn = RunProgram(layout.Program(), kAt120Dpi, layout.Font().parent_path());
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(std::count(drawn.out.begin(), drawn.out.end(), '\n'), 13);
+
+    std::string font = intact;
+    const TableRange hmtx = Tables(font).at("hmtx");
+    font.replace(hmtx.offset, hmtx.length, hmtx.length, '\0');
+    WriteFile(layout.Font(), font);
+    const ProgramRun run = RunProgram(layout.Program(), kAt120Dpi, layout.Font().parent_path());
+    EXPECT_EQ(run.err, "kkuuk-banner: Cannot load font '" + layout.Font().string() +
+                           "': its contents are damaged (the file is not the Galmuri11.ttf this "
+                           "program was built with)\n");
 }
 
 // Galmuri with the outline of one glyph claiming 32,767 contours.

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "BannerDrawing.h"
 #include "BannerTesting.h"
-#include "FontError.h"
-#include "FontFiles.h"
-#include "FreeTypeGlyphs.h"
-#include "GlyphSource.h"
+#include "banner/BannerDrawing.h"
+#include "banner/FontError.h"
+#include "banner/FontFiles.h"
+#include "banner/FreeType.h"
+#include "banner/FreeTypeGlyphs.h"
+#include "banner/GlyphSource.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
 namespace kkuuk {
@@ -55,17 +56,28 @@ TEST(FontFallback, WithoutFontconfigDrawsTheBoxAndNamesTheCharacter) {
     EXPECT_EQ(image.SignCount(), 1 + TextSurface(0, 0).TextWidth("aกก"));
 }
 
-TEST(Fontconfig, NamesWhatKeepsItFromLoading) {
-    for (const auto& [library, reason] :
-         {std::pair<std::string, std::string>{"libkkuuk-no-such-fontconfig.so.1",
-                                              "Cannot load fontconfig to find fonts for characters "
-                                              "Galmuri lacks: libkkuuk-no-such-fontconfig.so.1: "
-                                              "cannot open shared object file: No such file or "
-                                              "directory"},
-          {"libm.so.6", "Cannot use fontconfig: it lacks FcInitLoadConfigAndFonts"}}) {
+TEST(LoadedFontLibraries, NameWhatKeepsThemFromLoading) {
+    const auto fontconfig = [](const char* library) { Fontconfig::Load(library); };
+    const auto freeType = [](const char* library) { FreeType::Load(library); };
+    const struct {
+        void (*load)(const char*);
+        const char* library;
+        std::string reason;
+    } cases[] = {
+        {fontconfig, "libkkuuk-no-such-fontconfig.so.1",
+         "Cannot load fontconfig to find fonts for characters Galmuri lacks: "
+         "libkkuuk-no-such-fontconfig.so.1: cannot open shared object file: No such file or "
+         "directory"},
+        {fontconfig, "libm.so.6", "Cannot use fontconfig: it lacks FcInitLoadConfigAndFonts"},
+        {freeType, "libkkuuk-no-such-freetype.so.6",
+         "Cannot load FreeType to draw glyphs: libkkuuk-no-such-freetype.so.6: cannot open "
+         "shared object file: No such file or directory"},
+        {freeType, "libm.so.6", "Cannot use FreeType: it lacks FT_Init_FreeType"},
+    };
+    for (const auto& [load, library, reason] : cases) {
         try {
-            Fontconfig::Load(library.c_str());
-            ADD_FAILURE() << library << " loaded as fontconfig";
+            load(library);
+            ADD_FAILURE() << library << " loaded";
         } catch (const FontError& error) {
             EXPECT_EQ(error.what(), reason);
         }

@@ -7,14 +7,14 @@
 #include <memory>
 #include <tuple>
 
-#include "BuildBanner.h"
-#include "EmbeddedStrike.h"
-#include "FontError.h"
-#include "FontFace.h"
-#include "FontFiles.h"
-#include "GlyphSource.h"
-#include "GlyphStrike.h"
-#include "StrikeWriter.h"
+#include "banner/BuildBanner.h"
+#include "banner/EmbeddedStrike.h"
+#include "banner/FontError.h"
+#include "banner/FontFace.h"
+#include "banner/FontFiles.h"
+#include "banner/GlyphSource.h"
+#include "banner/GlyphStrike.h"
+#include "banner/StrikeWriter.h"
 
 namespace kkuuk {
 namespace {

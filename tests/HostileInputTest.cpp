@@ -4,7 +4,7 @@
 #include <streambuf>
 
 #include "BannerTesting.h"
-#include "Companion.h"
+#include "cli/Companion.h"
 
 namespace kkuuk {
 namespace {

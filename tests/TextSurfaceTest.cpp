@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FontFace.h"
-#include "FontFiles.h"
-#include "GlyphSource.h"
-#include "TextSurface.h"
+#include "banner/FontFace.h"
+#include "banner/FontFiles.h"
+#include "banner/GlyphSource.h"
+#include "banner/TextSurface.h"
 
 namespace kkuuk {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BannerTesting.h"
-#include "TextUnits.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Utf8.h"
+#include "banner/Utf8.h"
 
 namespace kkuuk {
 namespace {

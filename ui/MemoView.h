@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "OutputView.h"
+#include "banner/OutputView.h"
 
 class QPlainTextEdit;
 

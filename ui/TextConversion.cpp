@@ -1,6 +1,6 @@
 #include "TextConversion.h"
 
-#include "Utf8.h"
+#include "banner/Utf8.h"
 
 std::string Utf8FromText(const QString& text) {
     std::string utf8;

@@ -4,14 +4,14 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "Application.h"
-#include "Automation.h"
-#include "BuildBanner.h"
 #include "ComposingLineEdit.h"
 #include "MemoView.h"
 #include "ScreenFit.h"
 #include "TextConversion.h"
 #include "WaitCursor.h"
+#include "app/Application.h"
+#include "banner/BuildBanner.h"
+#include "platform/Automation.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;

@@ -6,8 +6,8 @@
 #include <exception>
 #include <string_view>
 
-#include "BuildBanner.h"
-#include "OutputView.h"
+#include "banner/BuildBanner.h"
+#include "banner/OutputView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "WindowsText.h"
+#include "banner/WindowsText.h"
 
 namespace kkuuk {
 

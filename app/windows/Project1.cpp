@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "Application.h"
-#include "Unit1.h"
+#include "ui/windows/Unit1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     kkuuk::Application application;

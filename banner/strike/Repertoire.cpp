@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "FontFace.h"
-#include "TextUnits.h"
+#include "banner/FontFace.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
 

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "EmbeddedStrike.h"
-#include "FontError.h"
-#include "FontFiles.h"
-#include "GlyphSource.h"
 #include "Repertoire.h"
-#include "StrikeWriter.h"
-#include "TextSurface.h"
+#include "banner/EmbeddedStrike.h"
+#include "banner/FontError.h"
+#include "banner/FontFiles.h"
+#include "banner/GlyphSource.h"
+#include "banner/StrikeWriter.h"
+#include "banner/TextSurface.h"
 
 namespace kkuuk {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "BuildBanner.h"
 #include "FuzzCheck.h"
+#include "banner/BuildBanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInputBytes) {

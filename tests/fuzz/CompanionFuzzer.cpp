@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Companion.h"
-#include "Filters.h"
 #include "FuzzCheck.h"
-#include "UsageError.h"
+#include "cli/Companion.h"
+#include "cli/Filters.h"
+#include "cli/UsageError.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // glyph read from it must hold as much ink as its size says.
 #include <cstdint>
 
-#include "FontError.h"
 #include "FuzzCheck.h"
-#include "GlyphStrike.h"
+#include "banner/FontError.h"
+#include "banner/GlyphStrike.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The window with a damaged Galmuri11.ttf beside it: a click on "꾸욱" shows the font's error in
 // the error box and leaves the banner box as it was. The program finds its font beside itself,
-// so the test copies itself into a layout of its own with a cut font and runs there, at 120 dpi,
-// where the glyphs come from the font file.
+// so the test copies itself into a layout of its own with a damaged font and runs there, at
+// 120 dpi, where the glyphs come from the font file: once with the font cut short, once with
+// its glyph widths zeroed, which only the font's digest shows.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,8 +15,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "ui/Unit1.h"
 
 extern char** environ;
 
@@ -23,6 +24,30 @@ namespace {
 
 constexpr const char* kInLayout = "KKUUK_DAMAGED_FONT_LAYOUT";
 constexpr qint64 kCut = 5'000'000;  // the font opens, and then every glyph would be blank
+
+QByteArray CutFont(const QByteArray& font) {
+    return font.left(kCut);
+}
+
+quint32 BigEndian(const QByteArray& bytes, qsizetype offset, int size) {
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = (value << 8) | static_cast<quint8>(bytes[offset + i]);
+    }
+    return value;
+}
+
+QByteArray WithoutGlyphWidths(const QByteArray& intact) {
+    QByteArray font = intact;
+    for (quint32 i = 0; i < BigEndian(font, 4, 2); ++i) {
+        const qsizetype entry = 12 + 16 * i;
+        if (font.mid(entry, 4) == "hmtx") {
+            const quint32 length = BigEndian(font, entry + 12, 4);
+            font.replace(BigEndian(font, entry + 8, 4), length, QByteArray(length, '\0'));
+        }
+    }
+    return font;
+}
 
 QString FontInLayout() {
     return QCoreApplication::applicationDirPath() + "/../share/kkuuk/fonts/Galmuri11.ttf";
@@ -66,18 +91,18 @@ private slots:
 
 namespace {
 
-// Copies this program into bin/ of a new layout, with the font cut short in share/, and runs
-// the copy there.
-int RunInLayout(char** argv) {
+// Copies this program into bin/ of a new layout, with the font damaged by damage in share/, and
+// runs the copy there.
+int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
     QTemporaryDir layout;
     const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
     const QString fonts = layout.filePath("share/kkuuk/fonts");
     QFile font(QStringLiteral(KKUUK_TEST_FONT_DIR "/Galmuri11.ttf"));
-    QFile cut(fonts + "/Galmuri11.ttf");
+    QFile damaged(fonts + "/Galmuri11.ttf");
     if (!layout.isValid() || !QDir().mkpath(layout.filePath("bin")) || !QDir().mkpath(fonts) ||
         !QFile::copy(QStringLiteral("/proc/self/exe"), program) ||
-        !font.open(QIODevice::ReadOnly) || !cut.open(QIODevice::WriteOnly) ||
-        cut.write(font.read(kCut)) != kCut || !cut.flush()) {
+        !font.open(QIODevice::ReadOnly) || !damaged.open(QIODevice::WriteOnly) ||
+        damaged.write(damage(font.readAll())) < 0 || !damaged.flush()) {
         qCritical("cannot lay out the damaged font in %s", qPrintable(layout.path()));
         return 1;
     }
@@ -110,7 +135,8 @@ int RunInLayout(char** argv) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty(kInLayout)) {
-        return RunInLayout(argv);
+        const int cut = RunInLayout(argv, CutFont);
+        return cut != 0 ? cut : RunInLayout(argv, WithoutGlyphWidths);
     }
     kkuuk::Application application(argc, argv);
     DamagedFontTest test;

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -10,12 +11,12 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "Application.h"
-#include "BuildBanner.h"
-#include "ClickableLabel.h"
-#include "ComposingLineEdit.h"
-#include "MemoView.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "banner/BuildBanner.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ComposingLineEdit.h"
+#include "ui/MemoView.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -276,16 +277,18 @@ private slots:
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("■□\n□■\n■■"));
     }
 
-    void widestTextConvertsAndTheWindowAnswersAfterwards() {
-        const QString widest(form_->Edit1->maxLength(), u'즐');
-        form_->Edit1->setText(widest);
-        QCOMPARE(form_->Edit1->text().size(), widest.size());
-        form_->Button1->click();
+    // Pasted, as users bring long texts: past QLineEdit's usual 32,767 characters nothing is cut.
+    void longPasteConvertsWholeAndTheWindowAnswersAfterwards() {
+        const QString pasted(40'000, u'가');
+        QGuiApplication::clipboard()->setText(pasted);
+        form_->Edit1->setFocus();
+        form_->Edit1->selectAll();
+        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text().size(), pasted.size());
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
         const QStringList lines = MemoLines(*form_);
         QCOMPARE(lines.size(), 13);
-        for (const QString& line : lines) {
-            QCOMPARE(line.size(), 12 * widest.size() + 1);
-        }
+        QCOMPARE(lines, BannerOf(pasted.toStdString()));
         form_->Edit1->setText(QStringLiteral("즐"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(MemoLines(*form_), BannerOf("즐"));

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "ScreenFit.h"
+#include "ui/ScreenFit.h"
 
 // How the window finds its place, and what kkuuk does when there is no display to open.
 class WindowStartTest : public QObject {

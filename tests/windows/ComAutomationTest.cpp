@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Application.h"
-#include "Automation.h"
+#include "app/windows/Application.h"
+#include "platform/Automation.h"
 
 // These drive the browser server registered in the Wine prefix, which opens a window on the
 // test display.

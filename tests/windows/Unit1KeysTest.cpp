@@ -1,7 +1,7 @@
 // The window under real key presses, clicks and pastes, as Wine delivers them from SendInput.
 #include <gtest/gtest.h>
 
-#include "WindowTesting.h"
+#include "tests/windows/WindowTesting.h"
 
 namespace kkuuk::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "BuildBanner.h"
-#include "MemoView.h"
-#include "WindowTesting.h"
+#include "banner/BuildBanner.h"
+#include "tests/windows/WindowTesting.h"
+#include "ui/windows/MemoView.h"
 
 namespace kkuuk::testing {
 namespace {

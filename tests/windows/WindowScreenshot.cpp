@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "app/windows/Application.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

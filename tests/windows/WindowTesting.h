@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "Application.h"
-#include "Unit1.h"
-#include "WindowText.h"
-#include "WindowsText.h"
+#include "app/windows/Application.h"
+#include "banner/WindowsText.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/WindowText.h"
 
 namespace kkuuk::testing {
 

@@ -42,7 +42,7 @@ widget_string(Button1 text button_text)
 widget_string(Label1 text label_text)
 string(REPLACE "%1" "${HOST}" label_text "${label_text}")
 
-set(layout "// Generated from Unit1.ui by GenerateForm.cmake.\n#pragma once\n\n#include \"FormLayout.h\"\n#include \"Unit1Ids.h\"\n\n")
+set(layout "// Generated from Unit1.ui by GenerateForm.cmake.\n#pragma once\n\n#include \"ui/windows/FormLayout.h\"\n#include \"ui/windows/Unit1Ids.h\"\n\n")
 string(APPEND layout "inline constexpr FormLayout kForm1Layout{\n")
 list(JOIN form ", " form_pixels)
 string(APPEND layout "    {${form_pixels}},\n    {{\n")
@@ -61,7 +61,7 @@ dialog_units("0;0;${form_size}" form_units)
 file(WRITE "${FORM_RC}" "// Generated from Unit1.ui by GenerateForm.cmake.
 #pragma code_page(65001)
 #include <windows.h>
-#include \"Unit1Ids.h\"
+#include \"ui/windows/Unit1Ids.h\"
 
 IDD_FORM1 DIALOGEX ${form_units}
 STYLE DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU

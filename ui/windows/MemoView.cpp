@@ -1,7 +1,7 @@
 #include "MemoView.h"
 
 #include "WindowText.h"
-#include "WindowsText.h"
+#include "banner/WindowsText.h"
 
 MemoView::~MemoView() {
     if (!appended_) {

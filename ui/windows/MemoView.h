@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "OutputView.h"
+#include "banner/OutputView.h"
 
 // The output view over a multi-line edit control. Clearing empties it at once; the appended
 // lines, each ended by CR LF, are collected and set as one text when the view ends, even when

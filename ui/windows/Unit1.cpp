@@ -4,14 +4,14 @@
 
 #include <stdexcept>
 
-#include "Application.h"
-#include "Automation.h"
-#include "BuildBanner.h"
 #include "MemoView.h"
 #include "Unit1Form.h"
 #include "Unit1Ids.h"
 #include "WindowText.h"
-#include "WindowsText.h"
+#include "app/windows/Application.h"
+#include "banner/BuildBanner.h"
+#include "banner/WindowsText.h"
+#include "platform/Automation.h"
 
 TForm1* Form1 = nullptr;
 
