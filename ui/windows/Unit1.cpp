@@ -18,6 +18,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
+// Posted when a text box loses the focus, to look where the focus went once it is there.
+constexpr UINT kTextBoxLeft = WM_APP;
 
 int ScreenDpi() {
     const HDC screen = GetDC(nullptr);
@@ -137,7 +139,11 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             const int control = LOWORD(wParam);
             const int event = HIWORD(wParam);
-            if (control == IDC_BUTTON1 && event == BN_CLICKED) {
+            if (event == EN_SETFOCUS && (control == IDC_EDIT1 || control == IDC_MEMO1)) {
+                inputMethod_.EnterTextBox(control == IDC_EDIT1 ? kEdit1ImeName : kMemo1ImeName);
+            } else if (event == EN_KILLFOCUS && (control == IDC_EDIT1 || control == IDC_MEMO1)) {
+                PostMessageW(handle_, kTextBoxLeft, 0, 0);
+            } else if (control == IDC_BUTTON1 && event == BN_CLICKED) {
                 kkuuk::Application::Guard([this] { Button1Click(); });
             } else if (control == IDC_LABEL1 && event == STN_CLICKED) {
                 kkuuk::Application::Guard([this] { Label1Click(); });
@@ -157,6 +163,11 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        case kTextBoxLeft:
+            if (GetFocus() != Edit1 && GetFocus() != Memo1) {
+                inputMethod_.LeaveTextBoxes();
+            }
             return TRUE;
         case WM_CLOSE:
             DestroyWindow(handle_);

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "InputMethodSwitch.h"
 
 // The main window: a text box, the button "꾸욱" that turns its text into a banner in the
 // banner box, and the distributor's credit link. Created from the dialog resource IDD_FORM1.
@@ -35,6 +38,8 @@ private:
     HFONT formFont_ = nullptr;
     HFONT labelFont_ = nullptr;
     HBRUSH labelBrush_ = nullptr;
+    std::unique_ptr<KeyboardLayouts> layouts_ = SystemKeyboardLayouts();
+    InputMethodSwitch inputMethod_{*layouts_};
 };
 
 // The one main window, while it exists.
