@@ -27,10 +27,14 @@ public:
     void Button1Click();
     void Label1Click();
 
+    // The resolution the form is laid out and its banners drawn at, in dots per inch.
+    int Dpi() const { return dpi_; }
+
 private:
     void OpenInBrowser(const std::string& url);
 
-    void Place();
+    void Prepare();
+    void Place(int dpi, POINT corner);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -38,6 +42,7 @@ private:
     HFONT formFont_ = nullptr;
     HFONT labelFont_ = nullptr;
     HBRUSH labelBrush_ = nullptr;
+    int dpi_ = 96;
     std::unique_ptr<KeyboardLayouts> layouts_ = SystemKeyboardLayouts();
     InputMethodSwitch inputMethod_{*layouts_};
 };
