@@ -76,6 +76,11 @@ TForm1::~TForm1() {
     DeleteObject(formFont_);
     DeleteObject(labelFont_);
     DeleteObject(labelBrush_);
+    for (HICON icon : {bigIcon_, smallIcon_}) {
+        if (icon) {
+            DestroyIcon(icon);
+        }
+    }
 }
 
 void TForm1::Button1Click() {
@@ -127,6 +132,28 @@ void TForm1::Place(int dpi, POINT corner) {
     DeleteObject(oldForm);
     DeleteObject(oldLabel);
     FitToCaption(Label1, labelFont_);
+    SetIcons(dpi);
+}
+
+// The application's icon, drawn for the title bar (small) and the task bar and Alt+Tab (big) at
+// the window's resolution.
+void TForm1::SetIcons(int dpi) {
+    const auto load = [dpi](int metric) {
+        const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(dpi));
+        return static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+    };
+    const HICON big = load(SM_CXICON);
+    const HICON small = load(SM_CXSMICON);
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    for (HICON old : {bigIcon_, smallIcon_}) {
+        if (old) {
+            DestroyIcon(old);
+        }
+    }
+    bigIcon_ = big;
+    smallIcon_ = small;
 }
 
 void TForm1::Prepare() {

@@ -35,6 +35,7 @@ private:
 
     void Prepare();
     void Place(int dpi, POINT corner);
+    void SetIcons(int dpi);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -43,6 +44,8 @@ private:
     HFONT labelFont_ = nullptr;
     HBRUSH labelBrush_ = nullptr;
     int dpi_ = 96;
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
     std::unique_ptr<KeyboardLayouts> layouts_ = SystemKeyboardLayouts();
     InputMethodSwitch inputMethod_{*layouts_};
 };
