@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GlyphSource.h"
-#include "TextSurface.h"
+#include "TextMetrics.h"
 
 namespace kkuuk {
 

@@ -7,7 +7,7 @@ namespace kkuuk {
 // The part of fontconfig that fallback uses, loaded from libfontconfig.so.1 the first time a
 // text needs it: a program that links fontconfig pays for loading it and its XML parser on
 // every start, and most texts never need a fallback face. The static kkuuk-banner links it
-// instead (cli/LinkedFontconfig.cpp).
+// instead (LinkedFontconfig.cpp).
 struct Fontconfig {
     decltype(&::FcInitLoadConfigAndFonts) InitLoadConfigAndFonts;
     decltype(&::FcConfigDestroy) ConfigDestroy;
@@ -23,6 +23,9 @@ struct Fontconfig {
     decltype(&::FcPatternGetInteger) PatternGetInteger;
     decltype(&::FcPatternGetString) PatternGetString;
     decltype(&::FcCharSetHasChar) CharSetHasChar;
+    decltype(&::FcCharSetCreate) CharSetCreate;
+    decltype(&::FcCharSetMerge) CharSetMerge;
+    decltype(&::FcCharSetDestroy) CharSetDestroy;
 
     // Loads libfontconfig.so.1 once per process; throws FontError when it cannot.
     static const Fontconfig& Get();

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace kkuuk {
 
@@ -13,29 +10,6 @@ public:
     virtual ~OutputView() = default;
     virtual void Clear() = 0;
     virtual void AppendLine(std::string_view line) = 0;
-};
-
-// Keeps the lines in memory, for the terminal, the tests and the benchmarks. The lines of one
-// banner are kept for the next to write over, which spares allocating them again.
-class MemoryView final : public OutputView {
-public:
-    void Clear() override {
-        std::swap(lines_, spare_);
-        lines_.clear();
-    }
-    void AppendLine(std::string_view line) override {
-        if (spare_.size() > lines_.size()) {
-            lines_.push_back(std::move(spare_[lines_.size()]));
-            lines_.back().assign(line);
-        } else {
-            lines_.emplace_back(line);
-        }
-    }
-    const std::vector<std::string>& Lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-    std::vector<std::string> spare_;
 };
 
 }  // namespace kkuuk

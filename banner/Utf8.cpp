@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include <cstdio>
+
 namespace kkuuk {
 
 // The ranges of the second byte exclude overlong forms, surrogates and values past U+10FFFF,
@@ -23,16 +25,6 @@ bool Utf8Decoder::StartSequence(unsigned char lead, long long offset) {
         return false;
     }
     return true;
-}
-
-std::vector<char32_t> DecodeUtf8(std::string_view bytes) {
-    std::vector<char32_t> codePoints;
-    codePoints.reserve(bytes.size());
-    const auto keep = [&codePoints](char32_t c) { codePoints.push_back(c); };
-    Utf8Decoder decoder;
-    decoder.Feed(bytes, keep);
-    decoder.Finish(keep);
-    return codePoints;
 }
 
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view bytes) {
@@ -65,6 +57,12 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
         out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+}
+
+std::string CodePointName(char32_t codePoint) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
 }
 
 }  // namespace kkuuk

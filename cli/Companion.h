@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +19,5 @@ int RunCompanion(const std::vector<std::string_view>& arguments, ByteSource& in,
 
 // The whole program on descriptors 0, 1 and 2.
 int CompanionMain(int argc, char** argv);
-
-// The same on standard streams, for running in memory.
-int RunCompanion(const std::vector<std::string_view>& arguments, std::istream& in,
-                 std::ostream& out, std::ostream& err);
 
 }  // namespace kkuuk

@@ -8,13 +8,14 @@
 #include "UsageError.h"
 #include "Wrapping.h"
 #include "banner/Signs.h"
+#include "banner/TextMetrics.h"
 
 namespace kkuuk {
 
 struct CompanionOptions {
     std::string ink{kInk};
     std::string paper{kPaper};
-    int dpi = 96;
+    int dpi = kDefaultDpi;
     bool crlf = false;
     int width = 0;               // signs a banner may take; 0 never wraps
     bool terminalWidth = false;  // take the width from the terminal

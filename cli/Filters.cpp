@@ -163,11 +163,4 @@ std::vector<const Filter*> ParseFilterChain(std::string_view chain) {
     }
 }
 
-SignGrid ApplyFilters(SignGrid grid, const std::vector<const Filter*>& filters) {
-    for (const Filter* filter : filters) {
-        grid = filter->apply(grid);
-    }
-    return grid;
-}
-
 }  // namespace kkuuk

@@ -29,6 +29,4 @@ const std::vector<Filter>& AllFilters();
 // unknown one.
 std::vector<const Filter*> ParseFilterChain(std::string_view chain);
 
-SignGrid ApplyFilters(SignGrid grid, const std::vector<const Filter*>& filters);
-
 }  // namespace kkuuk

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace kkuuk {
@@ -13,16 +12,10 @@ public:
     SignGrid() = default;
     SignGrid(int width, int height) : width_(width), height_(height), ink_(Index(width, height)) {}
 
-    // The grid of banner lines made of "■" and "□".
-    static SignGrid FromLines(const std::vector<std::string>& lines);
-
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsInk(int x, int y) const { return ink_[Index(x, y)] != 0; }
     void SetInk(int x, int y, bool ink) { ink_[Index(x, y)] = ink ? 1 : 0; }
-
-    // Row y with ink and paper drawn by the given strings.
-    std::string Row(int y, std::string_view ink, std::string_view paper) const;
 
 private:
     std::size_t Index(int x, int y) const {

@@ -8,6 +8,9 @@
 #include "BannerTesting.h"
 #include "banner/BannerDrawing.h"
 #include "banner/GlyphSource.h"
+#include "tests/support/TextSurface.h"
+#include "tests/support/TranscribeRows.h"
+#include "tests/support/WholeText.h"
 
 namespace kkuuk {
 namespace {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "banner/BuildBanner.h"
+#include "banner/Signs.h"
+#include "tests/support/MemoryView.h"
 
 namespace kkuuk::testing {
 

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "BannerTesting.h"
+#include "tests/support/TextSurface.h"
+#include "tests/support/TranscribeRows.h"
 
 namespace kkuuk {
 namespace {

@@ -7,6 +7,8 @@
 #include "cli/Filters.h"
 #include "cli/LineSplitter.h"
 #include "cli/SignGrid.h"
+#include "tests/support/CompanionStreams.h"
+#include "tests/support/SignGrids.h"
 
 namespace kkuuk {
 namespace {
@@ -81,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       kJeul,
                       "kkuuk-banner: line 1: invalid UTF-8 at byte offset 1\n"},
+        CompanionCase{"WrappedLineKeepsTheBannersPrintedBeforeAnInvalidByte",
+                      {"-w", "20"},
+                      "즐 즐 즐 즐\xC0\n즐\n",
+                      1,
+                      kJeul + "\n" + kJeul + "\n" + kJeul,
+                      "kkuuk-banner: line 1: invalid UTF-8 at byte offset 15\n"},
         CompanionCase{"InvalidArgumentPrintsNothing",
                       {"\xED\xA0\x80"},
                       "",
@@ -279,10 +287,10 @@ TEST(Companion, HelpDocumentsEveryOption) {
 std::string FilteredInFull(const std::string& text, const std::vector<const Filter*>& filters) {
     MemoryView view;
     BuildBanner(text, view);
-    const SignGrid grid = ApplyFilters(SignGrid::FromLines(view.Lines()), filters);
+    const SignGrid grid = ApplyFilters(GridFromLines(view.Lines()), filters);
     std::string out;
     for (int y = 0; y < grid.Height(); ++y) {
-        out += grid.Row(y, "#", ".") + "\n";
+        out += GridRow(grid, y, "#", ".") + "\n";
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include "banner/FreeType.h"
 #include "banner/FreeTypeGlyphs.h"
 #include "banner/GlyphSource.h"
+#include "tests/support/TextSurface.h"
+#include "tests/support/WholeText.h"
 
 // These run with the test fonts.conf, which offers Baekmuk as the only fallback.
 namespace kkuuk {
@@ -31,6 +33,18 @@ TEST(FontFallback, DrawsTheMissingGlyphBoxWhereNoFaceCan) {
     EXPECT_GT(box.advance, 0) << "the box takes room like any glyph";
     EXPECT_GT(std::count(box.ink.begin(), box.ink.end(), 1), 0);
     EXPECT_EQ(testing::Banner("\u0E01"), testing::Banner("\u0E02")) << "both are the same box";
+}
+
+TEST(FontFallback, RasterisesTheMissingGlyphBoxOnceASize) {
+    GlyphSource glyphs(MainFontPath());
+    for (const int pixelsPerEm : {12, 18}) {
+        const Glyph& first = glyphs.GlyphFor(kThaiKoKai, pixelsPerEm);
+        const std::size_t rasterised = glyphs.RasterisedCount();
+        for (char32_t c = U'\u0E02'; c <= U'\u0E2E'; ++c) {
+            EXPECT_EQ(&glyphs.GlyphFor(c, pixelsPerEm), &first);
+        }
+        EXPECT_EQ(glyphs.RasterisedCount(), rasterised) << pixelsPerEm << " px";
+    }
 }
 
 TEST(FontFallback, NamesEachCharacterWithoutAGlyphOnce) {

@@ -5,6 +5,8 @@
 
 #include "BannerTesting.h"
 #include "cli/Companion.h"
+#include "tests/support/CompanionStreams.h"
+#include "tests/support/TextSurface.h"
 
 namespace kkuuk {
 namespace {

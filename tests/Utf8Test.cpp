@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "banner/Utf8.h"
+#include "tests/support/WholeText.h"
 
 namespace kkuuk {
 namespace {

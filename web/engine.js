@@ -48,6 +48,21 @@ class Engine {
     }
 }
 
-export async function loadEngine() {
-    return new Engine(await createEngineModule());
+// wasmModule, when given, is the engine's WebAssembly.Module compiled already, so that another
+// instance costs no second download or compilation.
+export async function loadEngine(wasmModule) {
+    if (!wasmModule) {
+        return new Engine(await createEngineModule());
+    }
+    let refuse;
+    const refused = new Promise((resolve, reject) => {
+        refuse = reject;
+    });
+    const options = {
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(wasmModule, imports).then(receive, refuse);
+            return {};
+        },
+    };
+    return new Engine(await Promise.race([createEngineModule(options), refused]));
 }

@@ -1,28 +1,22 @@
-// The window's behaviour: 꾸욱 turns Edit1's text into a banner in Memo1, the credit opens the
-// distributor's site, and a failure shows in a box titled "kkuuk" while the page goes on.
-import { loadEngine } from "./engine.js";
+// The window's behaviour: 꾸욱 turns Edit1's text into a banner in Memo1 while the page goes on
+// answering, the banner can be copied or shared, and a failure shows in a box titled "kkuuk"
+// while the page keeps what it showed.
+import { BannerMaker, ConversionError, Superseded } from "./banner-maker.js";
 
 const Edit1 = document.getElementById("Edit1");
 const Button1 = document.getElementById("Button1");
 const Memo1 = document.getElementById("Memo1");
-const Label1 = document.getElementById("Label1");
+const CopyButton = document.getElementById("CopyButton");
+const ShareButton = document.getElementById("ShareButton");
+const Status = document.getElementById("Status");
 const ErrorBox = document.getElementById("ErrorBox");
 const ErrorMessage = document.getElementById("ErrorMessage");
 
-const kFormWidth = 607;
-const kFramePadding = 16;
-
-let engine = startEngine();
+const maker = new BannerMaker(new URL("kkuuk-engine.wasm", import.meta.url));
+const kLoading = "꾸욱을 준비하는 중…";
+const kWorking = "현수막을 만드는 중…";
 let composing = false;
-
-// The engine loads with the page; one that failed to load or aborted is loaded again when a
-// conversion next needs it.
-function startEngine() {
-    const loading = loadEngine();
-    // A failed load is shown when a conversion needs the engine, not before.
-    loading.catch(() => {});
-    return loading;
-}
+let presses = 0;
 
 function showError(message) {
     ErrorMessage.textContent = message;
@@ -41,26 +35,25 @@ function guarded(handler) {
     };
 }
 
-// The memo is emptied when the engine clears the view and gets the lines appended so far in
-// one piece, even when a failure ends the conversion; an empty text leaves it as it was.
-function memoView() {
-    const lines = [];
-    let cleared = false;
-    return {
-        clear() {
-            cleared = true;
-            lines.length = 0;
-            Memo1.value = "";
-        },
-        appendLine(line) {
-            lines.push(line + "\n");
-        },
-        finish() {
-            if (cleared) {
-                Memo1.value = lines.join("");
-            }
-        },
-    };
+function say(message) {
+    Status.textContent = message;
+}
+
+// Button1 shows "loading" until the engine is ready and "working" while a banner is drawn;
+// its caption stays.
+function setState(state) {
+    if (state) {
+        Button1.dataset.state = state;
+    } else {
+        delete Button1.dataset.state;
+    }
+}
+
+function showBanner({ cleared, banner }) {
+    if (cleared) {
+        Memo1.value = banner;
+        updateActions();
+    }
 }
 
 async function button1Click() {
@@ -69,55 +62,86 @@ async function button1Click() {
         Edit1.blur();
     }
     const text = Edit1.value;
+    const press = ++presses;
     Memo1.setAttribute("aria-busy", "true");
-    try {
-        await convert(text);
-    } finally {
-        Memo1.removeAttribute("aria-busy");
+    if (Button1.dataset.state !== "loading") {
+        setState("working");
+        say(kWorking);
     }
-}
-
-async function convert(text) {
-    let ready;
     try {
-        engine ??= startEngine();
-        ready = await engine;
+        showBanner(await maker.make(text));
+        say("");
     } catch (error) {
-        engine = null;
-        throw new Error(`꾸욱 엔진을 불러오지 못했습니다: ${error.message ?? error}`);
-    }
-    const view = memoView();
-    try {
-        ready.build(text, view);
-    } catch (error) {
-        if (error instanceof WebAssembly.RuntimeError) {
-            engine = null;
+        if (error instanceof Superseded) {
+            return;
         }
-        throw error;
+        say("");
+        if (error instanceof ConversionError) {
+            showBanner(error.result);
+            throw error;
+        }
+        throw new Error(`꾸욱 엔진을 불러오지 못했습니다: ${error.message}`);
     } finally {
-        view.finish();
+        if (press === presses) {
+            setState(null);
+            Memo1.removeAttribute("aria-busy");
+        }
     }
 }
 
-function distributorUrl() {
-    return `https://${Label1.dataset.host}/`;
+function updateActions() {
+    const empty = Memo1.value === "";
+    CopyButton.disabled = empty;
+    ShareButton.disabled = empty;
 }
 
-// A window opened with "noopener" is never handed back, so a refusal could not be told from
-// success; the window is opened empty instead, cut off from this page, then sent on.
-function label1Click() {
-    const url = distributorUrl();
-    const browser = window.open("", "_blank");
-    if (!browser) {
-        throw new Error(`브라우저가 새 창을 열지 않았습니다: ${url}`);
+// Where the Clipboard API is missing or refused, the banner is left selected for the user's
+// own copy.
+async function copyClick() {
+    try {
+        await navigator.clipboard.writeText(Memo1.value);
+        say("현수막을 복사했습니다.");
+    } catch {
+        Memo1.focus();
+        Memo1.select();
+        say("복사하지 못했습니다. 선택된 현수막을 직접 복사해 주세요.");
     }
-    browser.opener = null;
-    browser.location.replace(url);
 }
 
-function fitToScreen() {
-    const scale = Math.min(1, (document.documentElement.clientWidth - kFramePadding) / kFormWidth);
-    document.documentElement.style.setProperty("--scale", String(Math.max(scale, 0.1)));
+async function shareClick() {
+    try {
+        await navigator.share({ text: Memo1.value });
+    } catch (error) {
+        if (error.name !== "AbortError") {
+            say(`공유하지 못했습니다: ${error.message}`);
+        }
+    }
+}
+
+function watchEngine() {
+    setState("loading");
+    say(kLoading);
+    const settle = () => {
+        const busy = Memo1.hasAttribute("aria-busy");
+        setState(busy ? "working" : null);
+        say(busy ? kWorking : "");
+    };
+    maker.ready.then(settle, settle);
+}
+
+// The site is kept for offline use; a new build takes over on the next visit, and a page open
+// meanwhile says so instead of reloading under the user's hands.
+function keepOffline() {
+    if (!("serviceWorker" in navigator)) {
+        return;
+    }
+    const updating = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+        if (updating) {
+            say("새 판을 받았습니다. 다시 불러오면 쓰입니다.");
+        }
+    });
+    navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
 Edit1.addEventListener("compositionstart", () => {
@@ -127,6 +151,10 @@ Edit1.addEventListener("compositionend", () => {
     composing = false;
 });
 Button1.addEventListener("click", guarded(button1Click));
-Label1.addEventListener("click", guarded(label1Click));
-window.addEventListener("resize", fitToScreen);
-fitToScreen();
+Memo1.addEventListener("input", updateActions);
+CopyButton.addEventListener("click", copyClick);
+ShareButton.addEventListener("click", shareClick);
+ShareButton.hidden = !navigator.share;
+updateActions();
+watchEngine();
+keepOffline();

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Serves the web edition's folder on 127.0.0.1 as a plain static host would."""
+"""Serves the web edition's folder on 127.0.0.1 as a static host would: each file's compressed
+copy (FILE.br, FILE.gz) where the browser accepts that encoding, the file itself elsewhere."""
 
 import argparse
+import email.utils
 import functools
 import http.server
+import os
 import pathlib
 import sys
 import threading
@@ -18,7 +21,67 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".mjs": "text/javascript",
         ".wasm": "application/wasm",
         ".woff2": "font/woff2",
+        ".webmanifest": "application/manifest+json",
     }
+    # Best first.
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
+    def accepted_encodings(self):
+        accepted = set()
+        for item in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, parameters = item.strip().partition(";")
+            quality = parameters.strip().removeprefix("q=")
+            try:
+                refused = quality != "" and float(quality) == 0
+            except ValueError:
+                refused = False
+            if name and not refused:
+                accepted.add(name.strip().lower())
+        return accepted
+
+    def unchanged_since(self, mtime):
+        since = self.headers.get("If-Modified-Since")
+        if not since or self.headers.get("If-None-Match"):
+            return False
+        try:
+            return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+
+    def send_head(self):
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir():
+            if not self.path.partition("?")[0].endswith("/"):
+                return super().send_head()
+            path = path / "index.html"
+        variants = [(name, path.with_name(path.name + suffix)) for name, suffix in self.encodings
+                    if path.is_file() and path.with_name(path.name + suffix).is_file()]
+        if not variants:
+            return super().send_head()
+        accepted = self.accepted_encodings()
+        encoding, chosen = next(((n, v) for n, v in variants if n in accepted), (None, path))
+        try:
+            body = open(chosen, "rb")
+        except OSError:
+            return super().send_head()
+        size = os.fstat(body.fileno()).st_size
+        # Every encoding of a file is as new as the file.
+        modified = path.stat().st_mtime
+        if self.unchanged_since(modified):
+            body.close()
+            self.send_response(304)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(size))
+        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
+        self.end_headers()
+        return body
 
     def end_headers(self):
         # A rebuilt page is picked up on the next reload.
@@ -31,12 +94,14 @@ class QuietSiteHandler(SiteHandler):
         pass
 
 
-def start(site, port=0, quiet=True):
-    """Serves site on 127.0.0.1 from a thread of its own; port 0 takes any free port."""
+def start(site, port=0, quiet=True, handler=None):
+    """Serves site on 127.0.0.1 from a thread of its own; port 0 takes any free port. handler,
+    when given, is a SiteHandler class to answer with."""
     site = pathlib.Path(site)
     if not (site / "index.html").is_file():
         raise FileNotFoundError(f"{site} holds no index.html; build it with scripts/web --build")
-    handler = functools.partial(QuietSiteHandler if quiet else SiteHandler, directory=str(site))
+    handler = handler or (QuietSiteHandler if quiet else SiteHandler)
+    handler = functools.partial(handler, directory=str(site))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()

@@ -6,6 +6,8 @@
 
 #include "FuzzCheck.h"
 #include "banner/BuildBanner.h"
+#include "banner/Signs.h"
+#include "tests/support/MemoryView.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInputBytes) {
@@ -19,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(view.Lines().size() == 13);
-    const std::size_t signs =
-        static_cast<std::size_t>(kkuuk::TextSurface(0, 0).TextWidth(text)) + 1;
+    const std::size_t signs = static_cast<std::size_t>(kkuuk::TextWidth(text)) + 1;
     for (const std::string& line : view.Lines()) {
         FUZZ_CHECK(line.size() == signs * kkuuk::kInk.size());
         for (std::size_t i = 0; i < line.size(); i += kkuuk::kInk.size()) {

@@ -11,6 +11,8 @@
 #include "cli/Companion.h"
 #include "cli/Filters.h"
 #include "cli/UsageError.h"
+#include "tests/support/CompanionStreams.h"
+#include "tests/support/SignGrids.h"
 
 namespace {
 

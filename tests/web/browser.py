@@ -6,6 +6,7 @@ import pathlib
 import shutil
 import sys
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
@@ -142,13 +143,64 @@ def memo_lines(value):
 
 
 class ServedSite:
-    """The built page on a free port of 127.0.0.1 for as long as the block runs."""
+    """The built page, or the site folder given, on a free port of 127.0.0.1 for as long as the
+    block runs. Requests for paths ending in hold wait until release() is called. sent holds,
+    for each path asked for, the bytes the server wrote (headers included) and the encoding."""
+
+    def __init__(self, site=None, hold=None):
+        self.site = pathlib.Path(site or site_dir())
+        self._hold = hold
+        self._released = threading.Event()
+        self.sent = {}
 
     def __enter__(self):
-        self.server = serve.start(site_dir())
+        hold, released, sent = self._hold, self._released, self.sent
+
+        class CountingWriter:
+            def __init__(self, stream):
+                self.stream, self.count = stream, 0
+
+            def write(self, data):
+                self.count += len(data)
+                return self.stream.write(data)
+
+            def __getattr__(self, name):
+                return getattr(self.stream, name)
+
+        class Handler(serve.QuietSiteHandler):
+            def send_head(self):
+                if hold and self.path.partition("?")[0].endswith(hold):
+                    released.wait(60)
+                return super().send_head()
+
+            def handle_one_request(self):
+                stream, self.wfile = self.wfile, CountingWriter(self.wfile)
+                self._encoding = "-"
+                try:
+                    super().handle_one_request()
+                finally:
+                    if getattr(self, "path", None):
+                        sent[self.path.partition("?")[0]] = (self.wfile.count, self._encoding)
+                    self.wfile = stream
+
+            def send_header(self, keyword, value):
+                if keyword == "Content-Encoding":
+                    self._encoding = value
+                super().send_header(keyword, value)
+
+        self.server = serve.start(self.site, handler=Handler)
         self.url = serve.address(self.server)
         return self
 
-    def __exit__(self, *exception):
+    def release(self):
+        self._released.set()
+
+    def stop(self):
+        """Takes the site off the network: its port refuses every connection."""
+        self.release()
         self.server.shutdown()
         self.server.server_close()
+
+    def __exit__(self, *exception):
+        if self.server.socket.fileno() != -1:
+            self.stop()

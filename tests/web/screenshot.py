@@ -21,7 +21,7 @@ def main():
         if conversions != 1 or len(lines) != 13:
             print("screenshot: the page made no banner", file=sys.stderr)
             return 1
-        chromium.driver.find_element("id", "Form1").screenshot(str(picture))
+        chromium.driver.find_element("id", "Frame").screenshot(str(picture))
     print(f"screenshot: {picture}")
     return 0
 

@@ -1,39 +1,26 @@
-"""The web edition's window in headless Chromium: its state, its conversions, its focus order,
-Korean input, the credit link and what the page may load."""
+"""The web edition's window in headless Chromium: its state and layout as the form designs
+them, its conversions, its focus order, Korean input, the credit link and what the page may
+load."""
 
+import json
 import os
+import pathlib
 import time
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.wait import WebDriverWait
 
 import browser
 import native
+from form import Form
 
 HOST = os.environ.get("KKUUK_DISTRIBUTOR_HOST") or "kkuuk.test"
+FORM = Form()
 
-# Left, top, width and height of each control in the window, as designed.
-GEOMETRY = {
-    "Edit1": (8, 8, 169, 20),
-    "Button1": (184, 8, 65, 25),
-    "Memo1": (8, 40, 585, 201),
-}
-
-TEXTS = {
-    "initial_text": "즐",
-    "hangul_latin_digits": "꾸욱 Kkuuk 2026",
-    "hanja_beside_hangul": "大韓民國 만세 佈",
-    "blanks_only": "   ",
-    "blanks_around": "  가 ",
-    "decomposed_jamo_compose": "\u1100\u1161\u11a8",
-    "invisible_format_characters": "가\u200b\u200d나",
-    "hangul_filler_and_soft_hyphen": "가\u3164나\u00ad다",
-    "symbols": "■□★※㈜①",
-    "no_glyph_draws_box": "가\U0001f600",
-    "wider_than_surface": "꾸욱 Kkuuk 大韓 " * 40,
-}
+# Texts whose banners the page must draw as kkuuk-banner does, by the rule each row checks;
+# the Firefox suite reads the same table.
+TEXTS = json.loads((pathlib.Path(__file__).parent / "texts.json").read_text())
 
 
 class PageTest(unittest.TestCase):
@@ -65,22 +52,26 @@ class PageTest(unittest.TestCase):
         self.driver.execute_script("document.getElementById('Edit1').value = arguments[0]", text)
 
     def test_initial_state(self):
-        self.assertEqual(self.element("Edit1").get_attribute("value"), "즐")
+        self.assertEqual(self.element("Edit1").get_attribute("value"), FORM.text("Edit1", HOST))
         self.assertEqual(self.element("Memo1").get_attribute("value"), "")
-        self.assertEqual(self.element("Button1").text, "꾸욱")
-        self.assertEqual(self.element("Label1").text, f"배포 : {HOST} (Kalmuth)")
-        self.assertEqual(self.driver.title, "폼1")
+        self.assertEqual(self.element("Button1").text, FORM.text("Button1", HOST))
+        self.assertEqual(self.element("Label1").text, FORM.text("Label1", HOST))
+        self.assertIn("현수막", self.driver.title)
+        self.assertIn("현수막", self.driver.find_element(
+            By.CSS_SELECTOR, "meta[name=description]").get_attribute("content"))
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Edit1")
 
     def test_controls_at_their_places(self):
         form = self.element("Form1").rect
-        self.assertEqual((form["width"], form["height"]), (607, 268))
-        for name, (left, top, width, height) in GEOMETRY.items():
+        self.assertEqual((form["width"], form["height"]), FORM.geometry("TForm1")[2:])
+        for name in ("Edit1", "Button1", "Memo1"):
             with self.subTest(name):
                 rect = self.element(name).rect
                 self.assertEqual((rect["x"] - form["x"], rect["y"] - form["y"],
-                                  rect["width"], rect["height"]), (left, top, width, height))
+                                  rect["width"], rect["height"]), FORM.geometry(name))
         label = self.element("Label1").rect
-        self.assertEqual((label["x"] - form["x"], label["y"] - form["y"]), (424, 248))
+        self.assertEqual((label["x"] - form["x"], label["y"] - form["y"]),
+                         FORM.geometry("Label1")[:2])
         style = self.driver.execute_script(
             """const label = getComputedStyle(document.getElementById("Label1"));
             const memo = getComputedStyle(document.getElementById("Memo1"));
@@ -88,20 +79,6 @@ class PageTest(unittest.TestCase):
                     memo.overflowY, memo.whiteSpace, label.fontSize];""")
         self.assertEqual(style, ["rgb(0, 0, 255)", "underline", "pointer", "scroll", "scroll",
                                  "pre", "12px"])
-
-    def test_narrow_screen_scales_the_whole_form(self):
-        self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=320, height=480,
-                          deviceScaleFactor=1, mobile=False)
-        try:
-            WebDriverWait(self.driver, 5).until(lambda driver: self.box("Form1")[2] < 607)
-            form, memo = self.box("Form1"), self.box("Memo1")
-            self.assertLessEqual(form[0] + form[2], 320)
-            self.assertAlmostEqual(memo[2] / form[2], 585 / 607, places=3)
-            self.assertAlmostEqual((memo[1] - form[1]) / form[3], 40 / 268, places=3)
-            self.assertFalse(self.driver.execute_script(
-                "return document.documentElement.scrollWidth > innerWidth"))
-        finally:
-            self.chromium.cdp("Emulation.clearDeviceMetricsOverride")
 
     def test_banners_equal_the_companions(self):
         expected = native.banners(list(TEXTS.values()))
@@ -145,12 +122,14 @@ class PageTest(unittest.TestCase):
         self.assertTrue(memo.get_attribute("value").endswith("끝"))
 
     def test_tab_order(self):
+        """The form's tab stops, then the credit link and the page's own copy action."""
+        self.chromium.convert()
         self.element("Edit1").click()
         order = []
-        for _ in range(3):
+        for _ in range(len(FORM.tab_order()) + 2):
             order.append(self.driver.switch_to.active_element.get_attribute("id"))
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
-        self.assertEqual(order, ["Edit1", "Button1", "Memo1"])
+        self.assertEqual(order, FORM.tab_order() + ["Label1", "CopyButton"])
 
     def test_enter_in_the_text_box_does_not_convert(self):
         url = self.driver.current_url
@@ -172,25 +151,27 @@ class PageTest(unittest.TestCase):
         self.assertEqual(edit.get_attribute("value"), "가나")
 
     def test_credit_opens_one_window_at_the_distributor(self):
+        link = self.element("Label1")
+        self.assertEqual((link.tag_name, link.get_attribute("href"), link.get_attribute("target"),
+                          link.get_attribute("rel")),
+                         ("a", f"https://{HOST}/", "_blank", "noopener noreferrer"))
         before = set(self.chromium.page_targets())
-        self.element("Label1").click()
+        link.click()
         opened = self.chromium.wait_for_new_pages(before)
         self.assertEqual(len(opened), 1)
         self.assertEqual(opened[0]["url"], f"https://{HOST}/")
         self.assertFalse(opened[0]["canAccessOpener"])
         self.assertFalse(self.element("ErrorBox").get_attribute("open"))
 
-    def test_refused_window_is_reported(self):
-        self.driver.execute_script("window.open = () => null")
-        self.element("Label1").click()
-        box = self.element("ErrorBox")
-        self.assertTrue(box.get_attribute("open"))
-        self.assertIn(f"https://{HOST}/", self.element("ErrorMessage").text)
-        self.assertEqual(self.element("ErrorTitle").text, "kkuuk")
-
     def test_engine_that_cannot_load_is_reported_and_page_goes_on(self):
         self.chromium.cdp("Network.enable")
         self.chromium.cdp("Network.setBlockedURLs", urls=["*.wasm"])
+        # The service worker registered by an earlier visit would answer from its own cache.
+        self.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.getRegistrations()
+                .then((all) => Promise.all(all.map((registration) => registration.unregister())))
+                .then(() => done());""")
         try:
             self.driver.get(self.site.url)
             conversions, lines = self.chromium.convert()
@@ -204,6 +185,27 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.chromium.convert(), (1, jeul))
         finally:
             self.chromium.cdp("Network.setBlockedURLs", urls=[])
+
+    def test_no_accessibility_violation(self):
+        """axe-core's audit of the window and of the touch layout, each with a banner shown."""
+        axe = (pathlib.Path(__file__).resolve().parents[2] / "node_modules" / "axe-core"
+               / "axe.min.js").read_text()
+        self.addCleanup(self.chromium.cdp, "Emulation.clearDeviceMetricsOverride")
+        for name, (width, height, scale, mobile) in {"window": (1280, 800, 1, False),
+                                                     "touch": (390, 844, 3, True)}.items():
+            with self.subTest(name):
+                self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=width,
+                                  height=height, deviceScaleFactor=scale, mobile=mobile)
+                self.driver.get(self.site.url)
+                self.chromium.convert()
+                self.driver.execute_script(axe)
+                passes, violations = self.driver.execute_async_script(
+                    """const done = arguments[arguments.length - 1];
+                    axe.run(document).then((results) => done([results.passes.length,
+                        results.violations.map((v) => `${v.id}: ${v.help}`)]),
+                        (e) => done([0, [String(e)]]));""")
+                self.assertEqual(violations, [])
+                self.assertGreater(passes, 10)
 
     def test_nothing_comes_from_another_origin(self):
         self.chromium.requested_urls(self.site.url)

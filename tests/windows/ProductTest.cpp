@@ -43,7 +43,7 @@ TEST(Product, BothProgramsCarryTheIconAndTheVersion) {
 
 TEST(Product, WindowShowsTheIconBigAndSmallAtItsResolution) {
     Application application;
-    TForm1 form;
+    TForm1 form{Application::Guard};
     for (auto [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
         const auto icon =

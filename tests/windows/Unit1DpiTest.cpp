@@ -33,7 +33,7 @@ void ExpectLaidOutAt(const TForm1& form, int dpi) {
 
 TEST(Unit1Dpi, FormAndBannerFollowTheScreenResolution) {
     Application application;
-    TForm1 form;
+    TForm1 form{Application::Guard};
     const int dpi = static_cast<int>(GetDpiForSystem());
     ExpectLaidOutAt(form, dpi);
     SendMessageW(form.Button1, BM_CLICK, 0, 0);
@@ -42,7 +42,7 @@ TEST(Unit1Dpi, FormAndBannerFollowTheScreenResolution) {
 
 TEST(Unit1Dpi, MovedToAScreenOfAnotherResolution) {
     Application application;
-    TForm1 form;
+    TForm1 form{Application::Guard};
     const int dpi = GetDpiForSystem() == 144 ? 120 : 144;
     RECT suggested{300, 200, 300 + 900, 200 + 400};
     SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),

@@ -28,7 +28,7 @@ protected:
     }
 
     Application application_;
-    TForm1 form_;
+    TForm1 form_{Application::Guard};
 };
 
 TEST_F(Unit1Keys, EscapeAndEnterCloseNothingWhereverTheFocusIs) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "banner/BuildBanner.h"
+#include "tests/support/MemoryView.h"
 #include "tests/windows/WindowTesting.h"
 #include "ui/windows/MemoView.h"
 
@@ -106,7 +107,7 @@ protected:
     void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
 
     Application application_;
-    TForm1 form_;
+    TForm1 form_{Application::Guard};
 };
 
 TEST_F(Unit1, FormHasItsDesignedPlacesAndSizes) {

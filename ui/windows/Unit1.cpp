@@ -8,7 +8,6 @@
 #include "Unit1Form.h"
 #include "Unit1Ids.h"
 #include "WindowText.h"
-#include "app/windows/Application.h"
 #include "banner/BuildBanner.h"
 #include "banner/WindowsText.h"
 #include "platform/Automation.h"
@@ -60,7 +59,7 @@ LRESULT CALLBACK IgnoreEscape(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(HandlerGuard guard) : guard_(guard) {
     CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (!handle_) {
@@ -179,9 +178,9 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             } else if (event == EN_KILLFOCUS && (control == IDC_EDIT1 || control == IDC_MEMO1)) {
                 PostMessageW(handle_, kTextBoxLeft, 0, 0);
             } else if (control == IDC_BUTTON1 && event == BN_CLICKED) {
-                kkuuk::Application::Guard([this] { Button1Click(); });
+                guard_([this] { Button1Click(); });
             } else if (control == IDC_LABEL1 && event == STN_CLICKED) {
-                kkuuk::Application::Guard([this] { Label1Click(); });
+                guard_([this] { Label1Click(); });
             }
             return TRUE;  // Enter and Escape, IDOK and IDCANCEL, close nothing
         }

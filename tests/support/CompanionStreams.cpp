@@ -1,8 +1,9 @@
-// Standard streams for the companion, where the tests and fuzzers run it in memory.
+#include "CompanionStreams.h"
+
 #include <istream>
 #include <ostream>
 
-#include "Companion.h"
+#include "cli/Companion.h"
 
 namespace kkuuk {
 namespace {

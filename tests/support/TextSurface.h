@@ -3,26 +3,22 @@
 #include <cstdint>
 #include <string_view>
 
-#include "InkRaster.h"
+#include "banner/InkRaster.h"
+#include "banner/TextMetrics.h"
 
 namespace kkuuk {
 
 class GlyphSource;
 struct Glyph;
 
-inline constexpr int kDefaultDpi = 96;
-// Galmuri11 is drawn on a grid of 12 pixels to the em, its size at the default resolution.
-inline constexpr int kFontPixelsAtDefaultDpi = 12;
 inline constexpr std::int32_t kWhite = 0x00FFFFFF;
 inline constexpr std::int32_t kBlack = 0x00000000;
 inline constexpr std::int32_t kNoPixel = -1;
 
-// The pixel size of the surface's font at a screen resolution: 12 px per em at 96 dpi.
-int FontPixelSize(int dpi);
-
-// An off-screen surface on which text is drawn in black, in Galmuri11 at the screen's
-// resolution, and read back one colour value (0x00BBGGRR) at a time. Its pixels are only ever
-// black or white, so it keeps one bit a pixel.
+// The off-screen surface the banner rules are written against, the tests' model of the engine:
+// text is drawn on it in black, in Galmuri11 at the screen's resolution, and read back one
+// colour value (0x00BBGGRR) at a time. Its pixels are only ever black or white, so it keeps
+// one bit a pixel.
 class TextSurface {
 public:
     TextSurface(int width, int height, int dpi = kDefaultDpi);
@@ -49,6 +45,7 @@ public:
 private:
     int width_;
     int height_;
+    int dpi_;
     int pixelsPerEm_;
     GlyphSource& glyphs_;
     InkRaster ink_;

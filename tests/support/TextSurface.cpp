@@ -1,20 +1,13 @@
 #include "TextSurface.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "GlyphSource.h"
-#include "TextUnits.h"
+#include "banner/GlyphSource.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
-
-int FontPixelSize(int dpi) {
-    return static_cast<int>(
-        std::lround(static_cast<double>(kFontPixelsAtDefaultDpi) * dpi / kDefaultDpi));
-}
 
 TextSurface::TextSurface(int width, int height, int dpi)
     : TextSurface(width, height, dpi, GlyphSource::Shared()) {}
@@ -22,6 +15,7 @@ TextSurface::TextSurface(int width, int height, int dpi)
 TextSurface::TextSurface(int width, int height, int dpi, GlyphSource& glyphs)
     : width_(width),
       height_(height),
+      dpi_(dpi),
       pixelsPerEm_(FontPixelSize(dpi)),
       glyphs_(glyphs),
       ink_(0, 0, width, height) {
@@ -50,11 +44,7 @@ void TextSurface::DrawText(int x, int y, std::string_view text) {
 }
 
 int TextSurface::TextWidth(std::string_view text) const {
-    long long width = 0;
-    for (const char32_t c : DrawnCharacters(text)) {
-        width += glyphs_.GlyphFor(c, pixelsPerEm_).advance;
-    }
-    return static_cast<int>(std::min<long long>(width, INT_MAX - 1));
+    return kkuuk::TextWidth(text, dpi_, glyphs_);
 }
 
 }  // namespace kkuuk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "banner/OutputView.h"
+
+namespace kkuuk {
+
+// Keeps the lines in memory, for the tests and the benchmarks. The lines of one
+// banner are kept for the next to write over, which spares allocating them again.
+class MemoryView final : public OutputView {
+public:
+    void Clear() override {
+        std::swap(lines_, spare_);
+        lines_.clear();
+    }
+    void AppendLine(std::string_view line) override {
+        if (spare_.size() > lines_.size()) {
+            lines_.push_back(std::move(spare_[lines_.size()]));
+            lines_.back().assign(line);
+        } else {
+            lines_.emplace_back(line);
+        }
+    }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+    std::vector<std::string> spare_;
+};
+
+}  // namespace kkuuk

@@ -1,0 +1,151 @@
+// The web edition in a second browser engine, Firefox ESR over WebDriver BiDi: the touch
+// layout, the copy action, the same banners as kkuuk-banner, conversions that leave the page
+// answering, the site kept offline by its service worker, and an accessibility audit.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { convert, launch, nativeBanners, readTexts, root, serve, setText, site } from "./harness.mjs";
+
+const phones = [
+    { name: "phone 390 at scale 3", width: 390, height: 844, deviceScaleFactor: 3 },
+    { name: "phone 360 at scale 1", width: 360, height: 800, deviceScaleFactor: 1 },
+];
+const longText = "a".repeat(1_000_000);
+
+let session;
+let served;
+
+before(async () => {
+    [session, served] = await Promise.all([launch(), serve()]);
+});
+
+after(async () => {
+    await Promise.allSettled([session?.close(), served?.stop()]);
+});
+
+async function open(url = served.url, viewport = { width: 1280, height: 800 }) {
+    const page = await session.browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(url);
+    return page;
+}
+
+describe("the page", () => {
+    test("banners equal kkuuk-banner's for the table of texts", async () => {
+        const texts = readTexts();
+        const expected = nativeBanners(Object.values(texts));
+        const page = await open();
+        for (const [index, [name, text]] of Object.entries(texts).entries()) {
+            await setText(page, text);
+            assert.deepEqual(await convert(page), expected[index], name);
+        }
+        await page.close();
+    });
+
+    for (const phone of phones) {
+        test(`touch layout on a ${phone.name}`, async () => {
+            const page = await open(served.url, phone);
+            await setText(page, "꾸욱 ".repeat(8));
+            assert.equal((await convert(page)).length, 13);
+            const layout = await page.evaluate(() => {
+                const style = (name) => getComputedStyle(document.getElementById(name));
+                const memo = document.getElementById("Memo1");
+                return {
+                    pageWidth: document.documentElement.scrollWidth,
+                    right: Math.max(...["Edit1", "Button1", "Memo1", "Label1", "CopyButton"]
+                        .map((name) => document.getElementById(name).getBoundingClientRect().right)),
+                    editFont: parseFloat(style("Edit1").fontSize),
+                    buttonHeight: document.getElementById("Button1").getBoundingClientRect().height,
+                    signFont: parseFloat(style("Memo1").fontSize),
+                    memoLines: memo.clientHeight / parseFloat(style("Memo1").lineHeight),
+                    scrollsSideways: memo.scrollWidth > memo.clientWidth,
+                    whiteSpace: style("Memo1").whiteSpace,
+                };
+            });
+            assert.ok(layout.pageWidth <= phone.width, `page ${layout.pageWidth} px wide`);
+            assert.ok(layout.right <= phone.width, `a control reaches ${layout.right} px`);
+            assert.ok(layout.editFont >= 16);
+            assert.ok(layout.buttonHeight >= 44);
+            assert.ok(layout.signFont >= 8);
+            assert.ok(layout.memoLines >= 13, `${layout.memoLines} lines`);
+            assert.ok(layout.scrollsSideways);
+            assert.equal(layout.whiteSpace, "pre");
+            await page.close();
+        });
+    }
+
+    test("copy puts the 13 lines on the clipboard, each ending in LF", async () => {
+        const page = await open();
+        const lines = await convert(page);
+        await page.click("#CopyButton");
+        await page.waitForFunction(() => document.getElementById("Status").textContent);
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(copied, lines.map((line) => `${line}\n`).join(""));
+        assert.equal(lines.length, 13);
+        await page.close();
+    });
+
+    test("a long conversion leaves the page answering and the old banner in the box", async () => {
+        const page = await open();
+        const [jeul] = nativeBanners(["즐"]);
+        assert.deepEqual(await convert(page), jeul);
+        await setText(page, longText);
+        await page.click("#Button1");
+        // Answered by the page's own thread while the engine draws.
+        assert.equal(await page.$eval("#Memo1", (memo) => memo.getAttribute("aria-busy")), "true");
+        await page.type("#Memo1", "끝");
+        assert.equal(await page.$eval("#Memo1", (memo) => memo.getAttribute("aria-busy")), "true");
+        await page.waitForFunction(() => document.getElementById("ErrorBox").open,
+                                   { timeout: 120_000, polling: 50 });
+        assert.match(await page.$eval("#ErrorMessage", (p) => p.textContent), /너무 깁니다/);
+        assert.equal(await page.$eval("#Memo1", (memo) => memo.value),
+                     jeul.map((line) => `${line}\n`).join("") + "끝");
+        await page.close();
+    });
+
+    test("no accessibility violation", async () => {
+        const page = await open();
+        await convert(page);
+        const axe = fs.readFileSync(path.join(root, "node_modules/axe-core/axe.min.js"), "utf8");
+        await page.evaluate(`${axe}\n;undefined`);
+        const [passes, violations] = await page.evaluate(async () => {
+            const results = await window.axe.run(document);
+            return [results.passes.length, results.violations.map((v) => `${v.id}: ${v.help}`)];
+        });
+        assert.deepEqual(violations, []);
+        assert.ok(passes > 10, `axe checked only ${passes} rules`);
+        await page.close();
+    });
+});
+
+describe("the kept site", () => {
+    test("a reload after a first visit works offline, and the manifest is the app's", async () => {
+        const copy = fs.mkdtempSync(path.join(os.tmpdir(), "kkuuk-site-"));
+        fs.cpSync(site, copy, { recursive: true });
+        const own = await serve(copy);
+        try {
+            const page = await open(own.url);
+            const worker = await page.waitForFunction(() =>
+                navigator.serviceWorker.controller?.state === "activated"
+                    && navigator.serviceWorker.controller.scriptURL, { polling: 50 });
+            assert.equal(await worker.jsonValue(), `${own.url}sw.js`);
+            const manifest = await page.evaluate(async () => {
+                const link = document.querySelector("link[rel=manifest]");
+                return (await fetch(link.href)).json();
+            });
+            assert.deepEqual([manifest.name, manifest.lang, manifest.display, manifest.start_url],
+                             ["꾸욱", "ko", "standalone", "./"]);
+            await own.stop();
+            await page.reload();
+            await setText(page, "가가");
+            assert.deepEqual(await convert(page), nativeBanners(["가가"])[0]);
+            await page.close();
+        } finally {
+            await own.stop();
+            fs.rmSync(copy, { recursive: true, force: true });
+        }
+    });
+});

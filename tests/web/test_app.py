@@ -1,0 +1,250 @@
+"""The web edition as an app in headless Chromium: the touch layout, the copy and share
+actions, conversions that never stop the page, the ready state, and the site kept offline
+and updated by its service worker."""
+
+import json
+import pathlib
+import re
+import shutil
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.wait import WebDriverWait
+
+import browser
+import native
+
+# Width, height and device scale of the phones the page is tried on.
+PHONES = {
+    "phone_390_at_3": (390, 844, 3),
+    "phone_360_at_1": (360, 800, 1),
+}
+
+# Far longer than the page shows, and long enough to draw that its answer comes well after
+# the page has been asked anything else.
+LONG_TEXT = "a" * 1_000_000
+
+LAYOUT = """
+const box = (name) => document.getElementById(name).getBoundingClientRect();
+const style = (name) => getComputedStyle(document.getElementById(name));
+const memo = document.getElementById("Memo1");
+const lineHeight = parseFloat(style("Memo1").lineHeight);
+return {
+    pageWidth: document.documentElement.scrollWidth,
+    controls: ["Edit1", "Button1", "Memo1", "Label1", "CopyButton"].map((name) => {
+        const { left, right, top, bottom, height } = box(name);
+        return { name, left, right, top, bottom, height };
+    }),
+    editFont: parseFloat(style("Edit1").fontSize),
+    signFont: parseFloat(style("Memo1").fontSize),
+    memoLines: memo.clientHeight / lineHeight,
+    memoScrollsSideways: memo.scrollWidth > memo.clientWidth
+        && ["auto", "scroll"].includes(style("Memo1").overflowX),
+    wrapped: style("Memo1").whiteSpace !== "pre",
+};
+"""
+
+
+def wait_until(driver, script, *arguments, timeout=30):
+    """Waits until script, run in the page, returns something true, and returns that."""
+    return WebDriverWait(driver, timeout, poll_frequency=0.05).until(
+        lambda driver: driver.execute_script(script, *arguments))
+
+
+class AppTest(unittest.TestCase):
+    def setUp(self):
+        self.site = browser.ServedSite().__enter__()
+        self.addCleanup(self.site.__exit__, None, None, None)
+        self.chromium = browser.Chromium()
+        self.addCleanup(self.chromium.close)
+        self.driver = self.chromium.driver
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def set_text(self, text):
+        self.driver.execute_script("document.getElementById('Edit1').value = arguments[0]", text)
+
+    def test_phone_layout(self):
+        (long_banner,) = native.banners(["꾸욱 " * 8])
+        for name, (width, height, scale) in PHONES.items():
+            with self.subTest(name):
+                self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=width,
+                                  height=height, deviceScaleFactor=scale, mobile=True)
+                self.driver.get(self.site.url)
+                self.set_text("꾸욱 " * 8)
+                self.assertEqual(self.chromium.convert(), (1, long_banner))
+                layout = self.driver.execute_script(LAYOUT)
+                self.assertLessEqual(layout["pageWidth"], width)
+                for control in layout["controls"]:
+                    self.assertGreaterEqual(control["left"], 0, control)
+                    self.assertLessEqual(control["right"], width, control)
+                order = [control["top"] for control in layout["controls"]]
+                self.assertEqual(order, sorted(order))
+                self.assertGreaterEqual(layout["editFont"], 16)
+                self.assertGreaterEqual(layout["controls"][1]["height"], 44)
+                self.assertGreaterEqual(layout["controls"][4]["height"], 44)
+                self.assertGreaterEqual(layout["signFont"], 8)
+                self.assertGreaterEqual(layout["memoLines"], 13)
+                self.assertTrue(layout["memoScrollsSideways"])
+                self.assertFalse(layout["wrapped"])
+
+    def test_dark_scheme_keeps_the_light_window(self):
+        """Declared light: ink stays black on white paper."""
+        self.driver.get(self.site.url)
+        colours = "return ['Memo1', 'Form1'].map((n) => getComputedStyle(document.getElementById(n)).backgroundColor + ' ' + getComputedStyle(document.getElementById(n)).color)"
+        light = self.driver.execute_script(colours)
+        self.chromium.cdp("Emulation.setEmulatedMedia",
+                          features=[{"name": "prefers-color-scheme", "value": "dark"}])
+        self.assertEqual(self.driver.execute_script(colours), light)
+        self.assertEqual(light[0], "rgb(255, 255, 255) rgb(0, 0, 0)")
+
+    def test_copy_puts_the_banner_on_the_clipboard(self):
+        self.chromium.cdp("Browser.grantPermissions", origin=self.site.url.rstrip("/"),
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.driver.get(self.site.url)
+        self.assertFalse(self.element("CopyButton").is_enabled())
+        _, lines = self.chromium.convert()
+        self.element("CopyButton").click()
+        wait_until(self.driver, "return document.getElementById('Status').textContent")
+        copied = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+        self.assertEqual(copied, "".join(line + "\n" for line in lines))
+        self.assertEqual(len(lines), 13)
+        self.assertIn("복사", self.element("Status").text)
+
+    def test_share_hands_over_the_banner_where_the_browser_shares(self):
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            navigator.share = (data) => { window.kkuukShared = data; return Promise.resolve(); };
+        """)
+        self.driver.get(self.site.url)
+        _, lines = self.chromium.convert()
+        share = self.element("ShareButton")
+        self.assertTrue(share.is_displayed())
+        share.click()
+        shared = wait_until(self.driver, "return window.kkuukShared")
+        self.assertEqual(shared, {"text": "".join(line + "\n" for line in lines)})
+
+    def test_long_conversion_leaves_the_page_answering_and_the_banner_kept(self):
+        (jeul,) = native.banners(["즐"])
+        self.driver.get(self.site.url)
+        self.assertEqual(self.chromium.convert(), (1, jeul))
+        self.set_text(LONG_TEXT)
+        self.element("Button1").click()
+        # Each of these runs on the page's own thread while the engine draws.
+        self.assertEqual(self.element("Memo1").get_attribute("aria-busy"), "true")
+        self.assertEqual(self.element("Button1").get_attribute("data-state"), "working")
+        self.element("Memo1").send_keys("끝")
+        self.assertEqual(self.element("Memo1").get_attribute("aria-busy"), "true")
+        wait_until(self.driver, "return document.getElementById('ErrorBox').open", timeout=120)
+        message = self.element("ErrorMessage").text
+        self.assertIn("너무 깁니다", message)
+        self.assertIn("1,000,000", message)
+        self.assertEqual(self.element("Memo1").get_attribute("value"),
+                         "".join(line + "\n" for line in jeul) + "끝")
+        self.assertIsNone(self.element("Memo1").get_attribute("aria-busy"))
+
+    def test_second_press_supersedes_the_first(self):
+        (gaga,) = native.banners(["가가"])
+        self.driver.get(self.site.url)
+        self.set_text(LONG_TEXT)
+        self.element("Button1").click()
+        self.set_text("가가")
+        self.assertEqual(self.chromium.convert(), (1, gaga))
+        self.assertFalse(self.element("ErrorBox").get_attribute("open"))
+
+    def test_press_before_the_engine_is_ready_converts_once_it_is(self):
+        self.site.__exit__(None, None, None)
+        self.site = browser.ServedSite(hold=".wasm").__enter__()
+        self.driver.get(self.site.url)
+        self.assertEqual(self.element("Button1").get_attribute("data-state"), "loading")
+        self.element("Button1").click()
+        self.assertEqual(self.element("Memo1").get_attribute("value"), "")
+        self.assertEqual(self.element("Button1").get_attribute("data-state"), "loading")
+        self.site.release()
+        wait_until(self.driver, "return !document.getElementById('Memo1').hasAttribute('aria-busy')")
+        (jeul,) = native.banners(["즐"])
+        self.assertEqual(browser.memo_lines(self.element("Memo1").get_attribute("value")), jeul)
+        self.assertIsNone(self.element("Button1").get_attribute("data-state"))
+
+
+class KeptSiteTest(unittest.TestCase):
+    """A copy of the site that the tests take off the network or replace with a new build."""
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory(prefix="kkuuk-site-")
+        self.addCleanup(folder.cleanup)
+        self.copy = pathlib.Path(shutil.copytree(browser.site_dir(), folder.name,
+                                                 dirs_exist_ok=True))
+        self.site = browser.ServedSite(self.copy).__enter__()
+        self.addCleanup(self.site.__exit__, None, None, None)
+        self.chromium = browser.Chromium()
+        self.addCleanup(self.chromium.close)
+        self.driver = self.chromium.driver
+
+    def visit_until_kept(self):
+        self.driver.get(self.site.url)
+        return wait_until(self.driver, """
+            return navigator.serviceWorker.controller
+                && navigator.serviceWorker.controller.state === "activated"
+                && navigator.serviceWorker.controller.scriptURL;""")
+
+    def test_reload_offline_after_a_first_visit(self):
+        self.visit_until_kept()
+        self.site.stop()
+        self.driver.refresh()
+        (gaga,) = native.banners(["가가"])
+        self.driver.execute_script("document.getElementById('Edit1').value = '가가'")
+        self.assertEqual(self.chromium.convert(), (1, gaga))
+        self.assertIn("현수막", self.driver.title)
+
+    def test_new_build_replaces_the_kept_copy_on_the_next_visit(self):
+        self.visit_until_kept()
+        old = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; caches.keys().then(done);")
+        # A new build: another page, and so another digest in the service worker.
+        page = self.copy / "index.html"
+        page.write_text(page.read_text().replace("<title>", "<title>새 판 "))
+        worker = self.copy / "sw.js"
+        worker.write_text(re.sub(r'"kkuuk-([0-9a-f]+)"', r'"kkuuk-new-\1"', worker.read_text()))
+        for stale in self.copy.glob("*.[bg][rz]"):
+            stale.unlink()
+        self.driver.refresh()
+        # The new copy is kept once the old one is gone.
+        kept = wait_until(self.driver, """
+            if (!window.kkuukKept) {
+                window.kkuukKept = [];
+                setInterval(() => caches.keys().then((keys) => { window.kkuukKept = keys; }), 50);
+            }
+            const keys = window.kkuukKept;
+            return keys.length === 1 && keys[0].startsWith("kkuuk-new-") && keys;""")
+        self.assertNotEqual(kept, old)
+        # The page that was open meanwhile says so, and goes on as it was.
+        wait_until(self.driver, "return document.getElementById('Status').textContent"
+                                ".includes('새 판')")
+        self.driver.refresh()
+        self.assertTrue(self.driver.title.startswith("새 판 "))
+        self.site.stop()
+        self.driver.refresh()
+        self.assertTrue(self.driver.title.startswith("새 판 "))
+
+    def test_manifest_and_service_worker_as_the_browser_sees_them(self):
+        worker = self.visit_until_kept()
+        self.assertEqual(worker, self.site.url + "sw.js")
+        manifest = self.chromium.cdp("Page.getAppManifest")
+        self.assertEqual(manifest["errors"], [])
+        seen = manifest["manifest"]
+        self.assertEqual((seen["name"], seen["display"], seen["startUrl"], seen["scope"]),
+                         ("꾸욱", "kStandalone", self.site.url, self.site.url))
+        self.assertEqual(sorted(icon["sizes"] for icon in seen["icons"]),
+                         ["192x192", "512x512", "512x512"])
+        self.assertEqual(json.loads(manifest["data"])["lang"], "ko")
+        # Installable: the icons load and the service worker answers for the page.
+        self.assertEqual(
+            self.chromium.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
