@@ -20,10 +20,16 @@ void BannerImage::WriteRow(std::string& line, int row, const SignWriter& writer)
         AppendRow(line, row, writer);
         return;
     }
-    line.resize(static_cast<std::size_t>(std::max(signs_, 0LL)) * writer.Sign(true).size());
+    line.resize(RowSize(writer));
+    WriteRow(line.data(), row, writer);
+}
+
+void BannerImage::WriteRow(char* target, int row, const SignWriter& writer) const {
     const long long kept = std::clamp(signs_, 0LL, static_cast<long long>(kSurfaceWidth - 1));
-    char* end = writer.WriteBits(line.data(), raster_.Row(row - 1), 0, kept);
-    writer.WriteRun(end, true, signs_ - kept);
+    char* end = writer.WriteBits(target, raster_.Row(row - 1), 0, kept);
+    if (signs_ > kept) {
+        writer.WriteRun(end, true, signs_ - kept);
+    }
 }
 
 }  // namespace kkuuk

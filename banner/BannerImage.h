@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "InkRaster.h"
@@ -37,6 +39,12 @@ public:
     // Makes line the signs of row, written in place where the writer can (so the rows after
     // the first, all as long, are not filled with zeros before they are written).
     void WriteRow(std::string& line, int row, const SignWriter& writer) const;
+    // For a writer that WritesInPlace: the bytes of a row, and the row written into that many
+    // at target.
+    std::size_t RowSize(const SignWriter& writer) const {
+        return static_cast<std::size_t>(std::max(signs_, 0LL)) * writer.Sign(true).size();
+    }
+    void WriteRow(char* target, int row, const SignWriter& writer) const;
 
     InkRaster& Raster() { return raster_; }
     void SetSignCount(long long signs) { signs_ = signs; }

@@ -22,10 +22,16 @@ void BuildBanner(std::string_view text, OutputView& view, int dpi, GlyphSource& 
     const BannerImage image = drawing.Finish();
     view.Clear();
     static const SignWriter writer(kInk, kPaper);
+    const std::size_t size = image.RowSize(writer);
+    view.ExpectLines(kBannerRows, size);
     std::string line;
     for (int row = 1; row <= kBannerRows; ++row) {
-        image.WriteRow(line, row, writer);
-        view.AppendLine(line);
+        if (char* room = writer.WritesInPlace() ? view.LineRoom(size) : nullptr) {
+            image.WriteRow(room, row, writer);
+        } else {
+            image.WriteRow(line, row, writer);
+            view.AppendLine(line);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +15,8 @@ namespace kkuuk {
 // when the view ends, even when a failure ends it, so the box then holds the lines appended so
 // far. One layout of the whole text is far cheaper than thirteen appends of very long lines.
 // Box has Empty() and Show(text, replace), which replaces what the box holds or follows it.
+// The text is kept in a buffer of its own rather than a string, so that lines written in place
+// are not filled with zeros first.
 template <class Box>
 class CollectedView final : public OutputView {
 public:
@@ -20,7 +24,7 @@ public:
     explicit CollectedView(Args&&... box) : box_(std::forward<Args>(box)...) {}
     ~CollectedView() override {
         if (appended_) {
-            box_.Show(text_, cleared_);
+            box_.Show(std::string_view(text_.get(), size_), cleared_);
         }
     }
     CollectedView(const CollectedView&) = delete;
@@ -28,19 +32,48 @@ public:
 
     void Clear() override {
         box_.Empty();
-        text_.clear();
+        size_ = 0;
         appended_ = false;
         cleared_ = true;
     }
     void AppendLine(std::string_view line) override {
-        text_ += line;
-        text_ += Box::kLineEnd;
+        std::memcpy(LineRoom(line.size()), line.data(), line.size());
+    }
+    void ExpectLines(int lines, std::size_t size) override {
+        Reserve(size_ +
+                static_cast<std::size_t>(std::max(lines, 0)) * (size + Box::kLineEnd.size()));
+    }
+    char* LineRoom(std::size_t size) override {
+        Reserve(size_ + size + Box::kLineEnd.size());
+        char* line = text_.get() + size_;
+        std::memcpy(line + size, Box::kLineEnd.data(), Box::kLineEnd.size());
+        size_ += size + Box::kLineEnd.size();
         appended_ = true;
+        return line;
     }
 
 private:
+    void Reserve(std::size_t capacity) {
+        if (capacity <= capacity_) {
+            return;
+        }
+        capacity = std::max(capacity, 2 * capacity_);
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+#else
+        auto bigger = std::make_unique<char[]>(capacity);
+#endif
+        if (size_ != 0) {
+            std::memcpy(bigger.get(), text_.get(), size_);
+        }
+        text_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+
     Box box_;
-    std::string text_;
+    std::unique_ptr<char[]> text_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     bool appended_ = false;
     bool cleared_ = false;
 };

@@ -25,6 +25,30 @@ constexpr auto kDefaultTable = [] {
     return table;
 }();
 
+// Copies fewer than 32 bytes as two moves that may overlap, where a call of memcpy for a size
+// it learns only then would cost more than the copy: every row of a short banner ends in one.
+void CopySmall(char* target, const char* source, std::size_t size) {
+    const auto twice = [&]<std::size_t kPart>() {
+        char head[kPart];
+        char tail[kPart];
+        std::memcpy(head, source, kPart);
+        std::memcpy(tail, source + size - kPart, kPart);
+        std::memcpy(target, head, kPart);
+        std::memcpy(target + size - kPart, tail, kPart);
+    };
+    if (size >= 16) {
+        twice.template operator()<16>();
+    } else if (size >= 8) {
+        twice.template operator()<8>();
+    } else if (size >= 4) {
+        twice.template operator()<4>();
+    } else if (size != 0) {
+        target[0] = source[0];
+        target[size / 2] = source[size / 2];
+        target[size - 1] = source[size - 1];
+    }
+}
+
 }  // namespace
 
 SignWriter::SignWriter(std::string_view ink, std::string_view paper)
@@ -62,7 +86,11 @@ char* SignWriter::WriteUniform(char* target, const std::uint8_t* bits, int skip,
     const char* table = Table();
     if (skip != 0) {
         const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
-        std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
+        if (signs * sign < 32) {
+            CopySmall(target, table + *bits * entry + skip * sign, signs * sign);
+        } else {
+            std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
+        }
         target += signs * sign;
         count -= static_cast<long long>(signs);
         ++bits;
@@ -76,7 +104,11 @@ char* SignWriter::WriteUniform(char* target, const std::uint8_t* bits, int skip,
         }
     }
     if (const auto rest = static_cast<std::size_t>(count & 7); rest != 0) {
-        std::memcpy(target, table + bits[whole] * entry, rest * sign);
+        if (rest * sign < 32) {
+            CopySmall(target, table + bits[whole] * entry, rest * sign);
+        } else {
+            std::memcpy(target, table + bits[whole] * entry, rest * sign);
+        }
         target += rest * sign;
     }
     return target;

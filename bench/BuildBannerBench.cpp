@@ -1,9 +1,12 @@
 // BuildBanner into memory, beside a memcpy of the bytes it produces: the limit no conversion
-// can beat. Cold runs draw a process's first banner as the programs do (the built-in strike
-// opened, the font's path found, nothing drawn yet); warm runs reuse the process's glyph
-// source. Missing runs draw characters no face has, each new to the process, beside as many
-// ASCII characters. After the table come each warm conversion's time as a multiple of its
-// memcpy and a missing character's as a multiple of an ASCII one's, measured in the same run.
+// can beat. Warm runs write into the view the windows use, made anew for each banner as a click
+// makes it, with a box that only takes the text (the window's own layout of it is
+// kkuuk_window_bench's to time); WarmLines into the tests' view of separate lines. Cold runs draw a
+// process's first banner as the programs do (the built-in strike opened, the font's path found,
+// nothing drawn yet); warm runs reuse the process's glyph source. Missing runs draw characters no
+// face has, each new to the process, beside as many ASCII characters. After the table come each
+// warm conversion's time as a multiple of its memcpy and a missing character's as a multiple of an
+// ASCII one's, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "banner/BuildBanner.h"
+#include "banner/CollectedView.h"
 #include "banner/EmbeddedStrike.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
@@ -46,7 +50,31 @@ std::size_t BannerBytes(const std::string& text) {
     return bytes;
 }
 
+// Takes the banner's text as a window's box would, without laying it out.
+class TakingBox {
+public:
+    static constexpr std::string_view kLineEnd = "\n";
+    explicit TakingBox(std::string_view& shown) : shown_(shown) {}
+    void Empty() {}
+    void Show(std::string_view text, bool /*replace*/) {
+        shown_ = text;
+        benchmark::DoNotOptimize(shown_.data());
+    }
+
+private:
+    std::string_view& shown_;
+};
+
 void Warm(benchmark::State& state, const std::string& text) {
+    std::string_view shown;
+    for (auto _ : state) {
+        kkuuk::CollectedView<TakingBox> view(shown);
+        kkuuk::BuildBanner(text, view);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BannerBytes(text)));
+}
+
+void WarmLines(benchmark::State& state, const std::string& text) {
     kkuuk::MemoryView view;
     kkuuk::BuildBanner(text, view);
     for (auto _ : state) {
@@ -119,8 +147,10 @@ void Memcpy(benchmark::State& state, const std::string& text) {
 }
 
 BENCHMARK_CAPTURE(Warm, jeul, kJeul);
+BENCHMARK_CAPTURE(WarmLines, jeul, kJeul);
 BENCHMARK_CAPTURE(Memcpy, jeul, kJeul);
 BENCHMARK_CAPTURE(Warm, wide_2524px, kWide);
+BENCHMARK_CAPTURE(WarmLines, wide_2524px, kWide);
 BENCHMARK_CAPTURE(Memcpy, wide_2524px, kWide);
 BENCHMARK_CAPTURE(Warm, near_edge_2994px, kNearEdge);
 BENCHMARK_CAPTURE(Memcpy, near_edge_2994px, kNearEdge);
@@ -150,13 +180,14 @@ public:
     void PrintRatios() const {
         std::printf("\nwarm BuildBanner / memcpy of its output\n");
         for (const auto& [name, time] : times_) {
-            if (!name.starts_with("Warm/")) {
+            const std::size_t slash = name.find('/');
+            if (!name.starts_with("Warm") || slash == std::string::npos) {
                 continue;
             }
-            const auto memcpy = times_.find("Memcpy/" + name.substr(5));
+            const auto memcpy = times_.find("Memcpy" + name.substr(slash));
             if (memcpy != times_.end() && memcpy->second > 0) {
-                std::printf("  %-24s %8.1f x   (%.0f ns)\n", name.substr(5).c_str(),
-                            time / memcpy->second, time);
+                std::printf("  %-34s %8.1f x   (%.0f ns)\n", name.c_str(), time / memcpy->second,
+                            time);
             }
         }
         const auto ascii = times_.find("Ascii");

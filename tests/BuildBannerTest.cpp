@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "BannerTesting.h"
+#include "banner/BuildBanner.h"
+#include "banner/CollectedView.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/TranscribeRows.h"
 
@@ -73,6 +78,60 @@ TEST(BuildBanner, ClearsOnceThenAppendsThirteenLines) {
     ASSERT_EQ(view.calls.size(), 14U);
     EXPECT_EQ(view.calls.front(), "clear");
     EXPECT_EQ(std::vector<std::string>(view.calls.begin() + 1, view.calls.end()), Banner("즐"));
+}
+
+// A window's box: what it was shown, and whether that replaced its text.
+struct ShownText {
+    std::string text;
+    bool replaced = false;
+    int shows = 0;
+};
+class RecordingBox {
+public:
+    static constexpr std::string_view kLineEnd = "\r\n";
+    explicit RecordingBox(ShownText& shown) : shown_(shown) {}
+    void Empty() { shown_.text.clear(); }
+    void Show(std::string_view text, bool replace) {
+        shown_.text = text;
+        shown_.replaced = replace;
+        ++shown_.shows;
+    }
+
+private:
+    ShownText& shown_;
+};
+
+TEST(BuildBanner, WindowViewShowsTheLinesAsOneTextOnce) {
+    // The view first held a line of its own, which the conversion clears.
+    for (const std::string& text :
+         std::vector<std::string>{"즐", "꾸욱 즐", std::string(400, 'M')}) {
+        ShownText shown;
+        {
+            CollectedView<RecordingBox> view(shown);
+            view.AppendLine("before");
+            BuildBanner(text, view);
+        }
+        std::string expected;
+        for (const std::string& line : Banner(text)) {
+            expected += line + "\r\n";
+        }
+        EXPECT_EQ(shown.text, expected) << text;
+        EXPECT_TRUE(shown.replaced);
+        EXPECT_EQ(shown.shows, 1);
+    }
+}
+
+TEST(BuildBanner, WindowViewEndedByAFailureShowsTheLinesSoFar) {
+    ShownText shown;
+    try {
+        CollectedView<RecordingBox> view(shown);
+        view.AppendLine("one");
+        std::memcpy(view.LineRoom(3), "two", 3);
+        throw std::runtime_error("cut short");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(shown.text, "one\r\ntwo\r\n");
+    EXPECT_FALSE(shown.replaced);
 }
 
 TEST(BuildBanner, SecondConversionReplacesTheFirstAndEmptyTextKeepsIt) {
