@@ -22,6 +22,7 @@ struct HeldMessage {
 struct Watching {
     std::mutex lock;  // an input method's bus thread may log during the start too
     QtMessageHandler previous = nullptr;
+    bool choseX11 = false;
     std::vector<HeldMessage> held;
 };
 
@@ -31,24 +32,64 @@ Watching& State() {
     return state;
 }
 
-std::string Reason(const std::vector<HeldMessage>& held) {
-    const QByteArray display = qgetenv("DISPLAY");
-    QString lastWarning;
+bool Mentions(const std::vector<HeldMessage>& held, const QString& words) {
     for (const HeldMessage& message : held) {
-        if (message.category == "qt.qpa.xcb") {
-            if (display.isEmpty()) {
-                return "cannot open a display: DISPLAY is not set";
+        if (message.text.contains(words)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FromCategory(const std::vector<HeldMessage>& held, const char* category) {
+    for (const HeldMessage& message : held) {
+        if (message.category == category) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What stood in the way of each display the environment names, from what Qt said on the way.
+std::string Reason(const std::vector<HeldMessage>& held) {
+    const std::string display = qgetenv("DISPLAY").toStdString();
+    const std::string wayland = qgetenv("WAYLAND_DISPLAY").toStdString();
+    if (display.empty() && wayland.empty()) {
+        return "cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set";
+    }
+    std::vector<std::string> reasons;
+    if (!wayland.empty()) {
+        if (Mentions(held, QStringLiteral("Could not find the Qt platform plugin \"wayland\""))) {
+            reasons.push_back(
+                "cannot open the Wayland display \"" + wayland +
+                "\": Qt's Wayland plugin is not installed (Debian package qt6-wayland)");
+        } else if (Mentions(held, QStringLiteral("wl_display"))) {
+            reasons.push_back("cannot open the Wayland display \"" + wayland + "\"");
+        }
+    }
+    if (display.empty()) {
+        reasons.push_back("DISPLAY is not set");
+    } else if (FromCategory(held, "qt.qpa.xcb")) {
+        reasons.push_back("cannot open the display \"" + display + "\"");
+    }
+    if (reasons.empty() || reasons.front() == "DISPLAY is not set") {
+        // Neither display failed as such: Qt's own last word names the cause.
+        QString lastWarning;
+        for (const HeldMessage& message : held) {
+            if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
+                lastWarning = message.text;
             }
-            return "cannot open the display \"" + display.toStdString() + "\"";
         }
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
-            lastWarning = message.text;
-        }
+        reasons.insert(reasons.begin(),
+                       lastWarning.isEmpty()
+                           ? std::string("cannot open the display")
+                           : "cannot open the display: " + lastWarning.toStdString());
     }
-    if (lastWarning.isEmpty()) {
-        return "cannot open the display";
+    std::string joined = reasons.front();
+    for (std::size_t index = 1; index < reasons.size(); ++index) {
+        joined += "; " + reasons[index];
     }
-    return "cannot open the display: " + lastWarning.toStdString();
+    return joined;
 }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -86,6 +127,14 @@ void Replay(const HeldMessage& message) {
 
 int& Watch(int& argc) {
     const std::lock_guard locked(State().lock);
+    // With an X display beside the Wayland one (XWayland), the X11 window: its border is the
+    // desktop's own, which offers only what a window of fixed size can do. The choice is not
+    // passed on to the programs kkuuk starts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        State().choseX11 = true;
+    }
     State().previous = qInstallMessageHandler(HoldBack);
     return argc;
 }
@@ -95,6 +144,9 @@ void Done() {
     {
         const std::lock_guard locked(State().lock);
         qInstallMessageHandler(State().previous);
+        if (State().choseX11) {
+            qunsetenv("QT_QPA_PLATFORM");
+        }
         held.swap(State().held);
     }
     for (const HeldMessage& message : held) {

@@ -14,4 +14,16 @@ void BannerImage::AppendRow(std::string& out, int row, const SignWriter& writer,
     writer.AppendRun(out, true, end - std::max(first, kept));
 }
 
+void BannerImage::WriteRow(std::string& line, int row, const SignWriter& writer) const {
+    if (!writer.WritesInPlace()) {
+        line.clear();
+        AppendRow(line, row, writer);
+        return;
+    }
+    line.resize(static_cast<std::size_t>(std::max(signs_, 0LL)) * writer.Sign(true).size());
+    const long long kept = std::clamp(signs_, 0LL, static_cast<long long>(kSurfaceWidth - 1));
+    char* end = writer.WriteBits(line.data(), raster_.Row(row - 1), 0, kept);
+    writer.WriteRun(end, true, signs_ - kept);
+}
+
 }  // namespace kkuuk

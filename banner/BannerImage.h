@@ -34,6 +34,9 @@ public:
     void AppendRow(std::string& out, int row, const SignWriter& writer) const {
         AppendRow(out, row, writer, 1, signs_);
     }
+    // Makes line the signs of row, written in place where the writer can (so the rows after
+    // the first, all as long, are not filled with zeros before they are written).
+    void WriteRow(std::string& line, int row, const SignWriter& writer) const;
 
     InkRaster& Raster() { return raster_; }
     void SetSignCount(long long signs) { signs_ = signs; }

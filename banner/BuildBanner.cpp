@@ -24,8 +24,7 @@ void BuildBanner(std::string_view text, OutputView& view, int dpi, GlyphSource& 
     static const SignWriter writer(kInk, kPaper);
     std::string line;
     for (int row = 1; row <= kBannerRows; ++row) {
-        line.clear();
-        image.AppendRow(line, row, writer);
+        image.WriteRow(line, row, writer);
         view.AppendLine(line);
     }
 }

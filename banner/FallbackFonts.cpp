@@ -56,7 +56,30 @@ void FallbackFonts::Start() {
     fc_->ConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
     fc_->DefaultSubstitute(pattern.get());
     FcResult result = FcResultMatch;
-    candidates_ = {fc_->FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result), {fc_}};
+    fonts_ = {fc_->FontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result), {fc_}};
+    if (fonts_) {
+        ReadCandidates();
+    }
+}
+
+void FallbackFonts::ReadCandidates() {
+    coverage_ = {fc_->CharSetCreate(), {fc_}};
+    for (int i = 0; i < fonts_->nfont; ++i) {
+        const FcPattern* font = fonts_->fonts[i];
+        FcCharSet* charset = nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (fc_->PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
+            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            !IsMonochromeCandidate(*fc_, font)) {
+            continue;
+        }
+        fc_->PatternGetInteger(font, FC_INDEX, 0, &index);
+        candidates_.push_back({charset, {reinterpret_cast<const char*>(file), index}});
+        if (coverage_ && !fc_->CharSetMerge(coverage_.get(), charset, nullptr)) {
+            coverage_.reset();  // out of memory: every candidate is asked instead
+        }
+    }
 }
 
 std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
@@ -64,21 +87,13 @@ std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
         Start();
     }
     std::vector<FallbackFace> faces;
-    if (!candidates_) {
+    if (coverage_ && !fc_->CharSetHasChar(coverage_.get(), codePoint)) {
         return faces;
     }
-    for (int i = 0; i < candidates_->nfont; ++i) {
-        const FcPattern* font = candidates_->fonts[i];
-        FcCharSet* charset = nullptr;
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (fc_->PatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-            fc_->PatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-            !fc_->CharSetHasChar(charset, codePoint) || !IsMonochromeCandidate(*fc_, font)) {
-            continue;
+    for (const Candidate& candidate : candidates_) {
+        if (fc_->CharSetHasChar(candidate.charset, codePoint)) {
+            faces.push_back(candidate.face);
         }
-        fc_->PatternGetInteger(font, FC_INDEX, 0, &index);
-        faces.push_back({reinterpret_cast<const char*>(file), index});
     }
     return faces;
 }

@@ -47,6 +47,7 @@ public:
 
 private:
     void Start();
+    void ReadCandidates();
 
     struct ConfigDone {
         const Fontconfig* fc;
@@ -56,11 +57,23 @@ private:
         const Fontconfig* fc;
         void operator()(FcFontSet* set) const { fc->FontSetDestroy(set); }
     };
+    struct CharSetDone {
+        const Fontconfig* fc;
+        void operator()(FcCharSet* set) const { fc->CharSetDestroy(set); }
+    };
+    // A face that can stand in, its charset read once; the font set holds both.
+    struct Candidate {
+        const FcCharSet* charset;
+        FallbackFace face;
+    };
     Loader loader_;
     bool started_ = false;
     const Fontconfig* fc_ = nullptr;
     std::unique_ptr<FcConfig, ConfigDone> config_{nullptr, {nullptr}};
-    std::unique_ptr<FcFontSet, FontSetDone> candidates_{nullptr, {nullptr}};
+    std::unique_ptr<FcFontSet, FontSetDone> fonts_{nullptr, {nullptr}};
+    std::vector<Candidate> candidates_;
+    // Every character some candidate holds, so that one no face has is known at one look.
+    std::unique_ptr<FcCharSet, CharSetDone> coverage_{nullptr, {nullptr}};
 };
 #endif
 

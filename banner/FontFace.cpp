@@ -1,6 +1,10 @@
 #include "FontFace.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "FontFileCheck.h"
 
@@ -35,11 +39,28 @@ FreeTypeLibrary::FreeTypeLibrary() {
     library_.reset(library);
 }
 
+namespace {
+
+// FreeType says "cannot open resource" for every file it cannot open, and "unknown file format"
+// for a folder: the system says why.
+std::string OpenFailure(const std::string& path, FT_Error error) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a folder, not a font file";
+    }
+    return FreeTypeErrorText(error);
+}
+
+}  // namespace
+
 FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int index)
     : path_(path) {
     FT_Face face = nullptr;
     if (const FT_Error error = FreeType::Get().NewFace(library.get(), path.c_str(), index, &face)) {
-        throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
+        throw FontError("Cannot load font '" + path + "': " + OpenFailure(path, error));
     }
     face_.reset(face);
     CheckTablesAreWhole(face, path, index);

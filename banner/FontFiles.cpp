@@ -12,7 +12,8 @@ std::string MainFontPath() {
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
         const fs::path besideProgram = program.parent_path() / KKUUK_DATA_FROM_BIN / fileName;
-        if (fs::exists(besideProgram, error)) {
+        // Whatever is there, even a link that leads nowhere, is the font that failed.
+        if (fs::symlink_status(besideProgram, error).type() != fs::file_type::not_found) {
             return besideProgram.lexically_normal().string();
         }
     }

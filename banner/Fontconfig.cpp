@@ -21,6 +21,9 @@ Fontconfig Fontconfig::Load(const char* library) {
     loaded.Resolve(fc.PatternGetInteger, "FcPatternGetInteger");
     loaded.Resolve(fc.PatternGetString, "FcPatternGetString");
     loaded.Resolve(fc.CharSetHasChar, "FcCharSetHasChar");
+    loaded.Resolve(fc.CharSetCreate, "FcCharSetCreate");
+    loaded.Resolve(fc.CharSetMerge, "FcCharSetMerge");
+    loaded.Resolve(fc.CharSetDestroy, "FcCharSetDestroy");
     return fc;
 }
 

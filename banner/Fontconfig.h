@@ -23,6 +23,9 @@ struct Fontconfig {
     decltype(&::FcPatternGetInteger) PatternGetInteger;
     decltype(&::FcPatternGetString) PatternGetString;
     decltype(&::FcCharSetHasChar) CharSetHasChar;
+    decltype(&::FcCharSetCreate) CharSetCreate;
+    decltype(&::FcCharSetMerge) CharSetMerge;
+    decltype(&::FcCharSetDestroy) CharSetDestroy;
 
     // Loads libfontconfig.so.1 once per process; throws FontError when it cannot.
     static const Fontconfig& Get();

@@ -48,7 +48,7 @@ public:
     FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
                    std::string_view expectedSha256 = {});
 
-    Glyph Render(char32_t codePoint, int pixelsPerEm) override;
+    std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
     bool CanRender(char32_t codePoint) override { return FaceFor(codePoint) != nullptr; }
     int Ascender(int pixelsPerEm) const override { return main_.AscenderPixels(pixelsPerEm); }
@@ -83,10 +83,10 @@ FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fa
     }
 }
 
-Glyph FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
+std::optional<Glyph> FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
     FontFace* face = FaceFor(codePoint);
     if (!face) {
-        return RenderMissing(pixelsPerEm);
+        return std::nullopt;
     }
     Glyph glyph;
     RasteriseOrFail(*face, FreeType::Get().GetCharIndex(face->get(), codePoint), pixelsPerEm,

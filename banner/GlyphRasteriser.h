@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,10 @@ class GlyphRasteriser {
 public:
     virtual ~GlyphRasteriser() = default;
 
-    // codePoint's glyph from the first face that can draw it, else the main face's
-    // missing-glyph box, marked missing. Throws FontError when a
-    // face cannot draw a glyph it has.
-    virtual Glyph Render(char32_t codePoint, int pixelsPerEm) = 0;
+    // codePoint's glyph from the first face that can draw it, or nothing when no face can (the
+    // caller draws the box RenderMissing gives, marked missing). Throws FontError when a face
+    // cannot draw a glyph it has.
+    virtual std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) = 0;
     virtual Glyph RenderMissing(int pixelsPerEm) = 0;
     virtual bool CanRender(char32_t codePoint) = 0;
     virtual int Ascender(int pixelsPerEm) const = 0;

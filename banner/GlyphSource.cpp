@@ -65,36 +65,47 @@ GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
 }
 
 const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
+    const bool near = codePoint < near_.size() && pixelsPerEm == nearSize_;
+    if (near && near_[codePoint]) {
+        return *near_[codePoint];
+    }
     const std::uint64_t key = GlyphKey(codePoint, pixelsPerEm);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return *found->second;
     }
-    Glyph glyph = Make(codePoint, pixelsPerEm);
-    const Glyph* kept = nullptr;
-    if (glyph.missing) {
-        const Glyph*& box = missingBoxes_[pixelsPerEm];
-        if (!box) {
-            box = &made_.emplace_back(std::move(glyph));
-        }
-        kept = box;
-    } else {
-        kept = &made_.emplace_back(std::move(glyph));
-    }
+    std::optional<Glyph> glyph = Make(codePoint, pixelsPerEm);
+    const Glyph* kept = glyph && !glyph->missing ? &made_.emplace_back(std::move(*glyph))
+                                                 : &MissingBox(pixelsPerEm);
     glyphs_.emplace(key, kept);
+    if (nearSize_ == 0) {
+        nearSize_ = pixelsPerEm;
+    }
+    if (codePoint < near_.size() && pixelsPerEm == nearSize_) {
+        near_[codePoint] = kept;
+    }
     return *kept;
 }
 
-Glyph GlyphSource::Make(char32_t codePoint, int pixelsPerEm) {
+// Nothing, or a glyph marked missing, for a character no face can draw.
+std::optional<Glyph> GlyphSource::Make(char32_t codePoint, int pixelsPerEm) {
     if (!FromStrike(pixelsPerEm)) {
         return RasteriserAt(pixelsPerEm).Render(codePoint, pixelsPerEm);
     }
     if (std::optional<Glyph> glyph = strike_->Find(codePoint)) {
-        return std::move(*glyph);
+        return glyph;
     }
     if (GlyphRasteriser* rasteriser = Rasteriser()) {
         return rasteriser->Render(codePoint, pixelsPerEm);
     }
-    return strike_->MissingGlyph();
+    return std::nullopt;
+}
+
+const Glyph& GlyphSource::MissingBox(int pixelsPerEm) {
+    const Glyph*& box = missingBoxes_[pixelsPerEm];
+    if (!box) {
+        box = &made_.emplace_back(MissingGlyph(pixelsPerEm));
+    }
+    return *box;
 }
 
 Glyph GlyphSource::MissingGlyph(int pixelsPerEm) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,7 +51,8 @@ private:
     }
     GlyphRasteriser* Rasteriser();
     GlyphRasteriser& RasteriserAt(int pixelsPerEm);
-    Glyph Make(char32_t codePoint, int pixelsPerEm);
+    std::optional<Glyph> Make(char32_t codePoint, int pixelsPerEm);
+    const Glyph& MissingBox(int pixelsPerEm);
 
     std::string mainFontPath_;
     std::string mainFontSha256_;
@@ -57,9 +60,13 @@ private:
     bool rasteriserOpened_ = false;
     std::unique_ptr<GlyphRasteriser> rasteriser_;
     std::unordered_map<std::uint64_t, const Glyph*> glyphs_;
+    // The first 256 characters at the first size asked for, where most texts' characters are
+    // found without a hash: every short line of a long input begins a drawing of its own.
+    int nearSize_ = 0;
+    std::array<const Glyph*, 256> near_{};
     std::deque<Glyph> made_;  // each distinct glyph once, where it stays put
-    // One box a size for every character drawn as the missing-glyph box, so that a text of
-    // many such characters costs a map entry each and not a bitmap.
+    // One box a size for every character drawn as the missing-glyph box, made the first time
+    // one is, so that a text of many such characters costs a map entry each and not a bitmap.
     std::unordered_map<int, const Glyph*> missingBoxes_;
 };
 

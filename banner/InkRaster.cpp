@@ -73,17 +73,21 @@ void OrAt(std::uint8_t* word, std::uint64_t bits) {
 // A glyph row of up to seven bytes is shifted into place as one 64-bit word and ORed into the
 // two aligned words of the row it spans. Aligned, the next glyph's read of a word finds this
 // one's write whole; at any other offset it would wait for the write to reach the cache. Glyph
-// rows keep eight spare bytes after the last, so that any row can be read as a word.
-void OrGlyphRow(std::uint8_t* row, long long column, const std::uint8_t* source, int pitch,
-                int width) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, source, sizeof word);
-    word = SwapToBigEndian(word) & (~std::uint64_t{0} << (64 - 8 * pitch));
-    std::uint8_t* target = row + 8 * (column >> 6);
-    const int shift = static_cast<int>(column & 63);
-    OrAt(target, word >> shift);
-    if (shift + width > 64) {
-        OrAt(target + 8, word << (64 - shift));
+// rows keep eight spare bytes after the last, so that any row can be read as a word. What the
+// loop reads is held in locals: through the raster's bytes the compiler would otherwise read
+// the glyph's fields again after every store.
+template <bool kSpills>
+void OrGlyphRows(std::uint8_t* target, std::size_t stride, int shift, const std::uint8_t* source,
+                 int pitch, int rows) {
+    const std::uint64_t mask = ~std::uint64_t{0} << (64 - 8 * pitch);
+    for (int row = 0; row < rows; ++row, target += stride, source += pitch) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, source, sizeof word);
+        word = SwapToBigEndian(word) & mask;
+        OrAt(target, word >> shift);
+        if constexpr (kSpills) {
+            OrAt(target + 8, word << (64 - shift));
+        }
     }
 }
 
@@ -109,14 +113,19 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     // A glyph row reaches into the aligned word after the one it starts in.
     WhitenBytes(
         8 * (static_cast<std::size_t>(std::min<long long>(first + glyph.width, width_)) / 64 + 2));
+    if (byWords && rowBegin < rowEnd) {
+        std::uint8_t* target = MutableRow(static_cast<int>(firstRow + rowBegin)) + 8 * (first >> 6);
+        const auto shift = static_cast<int>(first & 63);
+        const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(rowBegin) * pitch;
+        if (shift + glyph.width > 64) {
+            OrGlyphRows<true>(target, stride_, shift, source, pitch, rowEnd - rowBegin);
+        } else {
+            OrGlyphRows<false>(target, stride_, shift, source, pitch, rowEnd - rowBegin);
+        }
+        return;
+    }
     for (int row = rowBegin; row < rowEnd; ++row) {
         const int y = static_cast<int>(firstRow + row);
-        if (byWords) {
-            OrGlyphRow(MutableRow(y), first,
-                       glyph.bits.data() + static_cast<std::size_t>(row) * pitch, pitch,
-                       glyph.width);
-            continue;
-        }
         const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.width;
         for (int column = 0; column < glyph.width; ++column) {
             const long long x = first + column;

@@ -54,14 +54,11 @@ const char* SignWriter::Table() const {
 // With signs of one length the output's size is known at once, and a fixed entry size lets
 // each copy compile to a few moves.
 template <std::size_t kSign>
-void SignWriter::AppendUniform(std::string& out, const std::uint8_t* bits, int skip,
+char* SignWriter::WriteUniform(char* target, const std::uint8_t* bits, int skip,
                                long long count) const {
     constexpr std::size_t kEntry = 8 * kSign;
     const std::size_t sign = kSign != 0 ? kSign : ink_.size();
     const std::size_t entry = 8 * sign;
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(count) * sign);
-    char* target = out.data() + start;
     const char* table = Table();
     if (skip != 0) {
         const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
@@ -80,6 +77,25 @@ void SignWriter::AppendUniform(std::string& out, const std::uint8_t* bits, int s
     }
     if (const auto rest = static_cast<std::size_t>(count & 7); rest != 0) {
         std::memcpy(target, table + bits[whole] * entry, rest * sign);
+        target += rest * sign;
+    }
+    return target;
+}
+
+char* SignWriter::WriteBits(char* target, const std::uint8_t* bits, long long first,
+                            long long count) const {
+    if (count <= 0) {
+        return target;
+    }
+    bits += first >> 3;
+    const int skip = static_cast<int>(first & 7);
+    switch (ink_.size()) {
+        case 3:
+            return WriteUniform<3>(target, bits, skip, count);
+        case 1:
+            return WriteUniform<1>(target, bits, skip, count);
+        default:
+            return WriteUniform<0>(target, bits, skip, count);
     }
 }
 
@@ -88,19 +104,13 @@ void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long lon
     if (count <= 0) {
         return;
     }
-    bits += first >> 3;
-    const int skip = static_cast<int>(first & 7);
-    if (uniform_ && tabled_) {
-        switch (ink_.size()) {
-            case 3:
-                return AppendUniform<3>(out, bits, skip, count);
-            case 1:
-                return AppendUniform<1>(out, bits, skip, count);
-            default:
-                return AppendUniform<0>(out, bits, skip, count);
-        }
+    if (WritesInPlace()) {
+        const std::size_t start = out.size();
+        out.resize(start + static_cast<std::size_t>(count) * ink_.size());
+        WriteBits(out.data() + start, bits, first, count);
+        return;
     }
-    AppendMixed(out, bits, skip, count);
+    AppendMixed(out, bits + (first >> 3), static_cast<int>(first & 7), count);
 }
 
 void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int skip,
@@ -121,23 +131,26 @@ void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int ski
 }
 
 void SignWriter::AppendRun(std::string& out, bool ink, long long count) const {
-    const std::string_view sign = Sign(ink);
     const std::size_t start = out.size();
-    out.resize(start + sign.size() * static_cast<std::size_t>(std::max(count, 0LL)));
-    // Doubling the part already written takes a logarithmic number of copies.
-    std::size_t done = 0;
-    const std::size_t total = out.size() - start;
+    out.resize(start + Sign(ink).size() * static_cast<std::size_t>(std::max(count, 0LL)));
+    WriteRun(out.data() + start, ink, count);
+}
+
+char* SignWriter::WriteRun(char* target, bool ink, long long count) const {
+    const std::string_view sign = Sign(ink);
+    const std::size_t total = sign.size() * static_cast<std::size_t>(std::max(count, 0LL));
     if (total == 0) {
-        return;
+        return target;
     }
-    char* target = out.data() + start;
+    // Doubling the part already written takes a logarithmic number of copies.
     std::memcpy(target, sign.data(), sign.size());
-    done = sign.size();
+    std::size_t done = sign.size();
     while (done < total) {
         const std::size_t step = std::min(done, total - done);
         std::memcpy(target + done, target, step);
         done += step;
     }
+    return target + total;
 }
 
 }  // namespace kkuuk

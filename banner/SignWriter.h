@@ -20,12 +20,19 @@ public:
     // Appends count equal signs.
     void AppendRun(std::string& out, bool ink, long long count) const;
 
+    // Signs of one length, with a table, can be written into room already made: a row as long
+    // as the one before is then written over without being filled with zeros first.
+    bool WritesInPlace() const { return uniform_ && tabled_; }
+    // For such signs, AppendBits and AppendRun into room at target; they return the end.
+    char* WriteBits(char* target, const std::uint8_t* bits, long long first, long long count) const;
+    char* WriteRun(char* target, bool ink, long long count) const;
+
     std::string_view Sign(bool ink) const { return ink ? ink_ : paper_; }
 
 private:
     void AppendMixed(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
     template <std::size_t kSign>
-    void AppendUniform(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
+    char* WriteUniform(char* target, const std::uint8_t* bits, int skip, long long count) const;
 
     // The default pair's table, else table_.
     const char* Table() const;

@@ -1,18 +1,23 @@
 // BuildBanner into memory, beside a memcpy of the bytes it produces: the limit no conversion
-// can beat. Cold runs start from a fresh glyph source (font opened, nothing rasterised), warm
-// runs reuse the process's. After the table comes each warm conversion's time as a multiple of
-// its memcpy, measured in the same run.
+// can beat. Cold runs draw a process's first banner as the programs do (the built-in strike
+// opened, the font's path found, nothing drawn yet); warm runs reuse the process's glyph
+// source. Missing runs draw characters no face has, each new to the process, beside as many
+// ASCII characters. After the table come each warm conversion's time as a multiple of its
+// memcpy and a missing character's as a multiple of an ASCII one's, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "banner/BuildBanner.h"
+#include "banner/EmbeddedStrike.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
+#include "banner/Utf8.h"
 #include "tests/support/MemoryView.h"
 
 namespace {
@@ -44,13 +49,54 @@ void Warm(benchmark::State& state, const std::string& text) {
 }
 
 void Cold(benchmark::State& state, const std::string& text) {
-    const std::string fontPath = kkuuk::MainFontPath();
     kkuuk::MemoryView view;
     for (auto _ : state) {
-        kkuuk::GlyphSource glyphs(fontPath);
+        const kkuuk::GlyphStrike strike(kkuuk::EmbeddedStrike(), "built into the program");
+        kkuuk::GlyphSource glyphs(kkuuk::MainFontPath(), strike);
         kkuuk::BuildBanner(text, view, kkuuk::kDefaultDpi, glyphs);
         benchmark::DoNotOptimize(view.Lines().data());
     }
+}
+
+// Texts of this many characters, the ASCII ones from '!' on, the missing ones from planes 4 to
+// 13, where Unicode assigns nothing and no font maps a character.
+constexpr int kCharactersPerText = 64;
+constexpr int kMissingTexts = 2000;
+const std::string kAscii = [] {
+    std::string text;
+    for (int i = 0; i < kCharactersPerText; ++i) {
+        text += static_cast<char>('!' + i);
+    }
+    return text;
+}();
+
+void Ascii(benchmark::State& state) {
+    kkuuk::MemoryView view;
+    kkuuk::BuildBanner(kAscii, view);
+    for (auto _ : state) {
+        kkuuk::BuildBanner(kAscii, view);
+        benchmark::DoNotOptimize(view.Lines().data());
+    }
+    state.SetItemsProcessed(state.iterations() * kCharactersPerText);
+}
+
+// Every iteration draws characters no earlier one drew, as a text of many distinct ones does.
+void Missing(benchmark::State& state) {
+    std::vector<std::string> texts(kMissingTexts);
+    char32_t next = 0x40000;
+    for (std::string& text : texts) {
+        for (int i = 0; i < kCharactersPerText; ++i) {
+            kkuuk::AppendUtf8(text, next++);
+        }
+    }
+    kkuuk::MemoryView view;
+    kkuuk::BuildBanner("\U0003FFFF", view);  // starts fontconfig, outside the timing
+    std::size_t i = 0;
+    for (auto _ : state) {
+        kkuuk::BuildBanner(texts[i++], view);
+        benchmark::DoNotOptimize(view.Lines().data());
+    }
+    state.SetItemsProcessed(state.iterations() * kCharactersPerText);
 }
 
 void Memcpy(benchmark::State& state, const std::string& text) {
@@ -74,6 +120,8 @@ BENCHMARK_CAPTURE(Warm, past_edge_3324px, kPastEdge);
 BENCHMARK_CAPTURE(Memcpy, past_edge_3324px, kPastEdge);
 BENCHMARK_CAPTURE(Cold, jeul, kJeul);
 BENCHMARK_CAPTURE(Cold, wide_2524px, kWide);
+BENCHMARK(Ascii);
+BENCHMARK(Missing)->Iterations(kMissingTexts);
 
 // Keeps each run's time per iteration, to set warm conversions beside their memcpy.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -100,6 +148,15 @@ public:
                 std::printf("  %-24s %8.1f x   (%.0f ns)\n", name.substr(5).c_str(),
                             time / memcpy->second, time);
             }
+        }
+        const auto ascii = times_.find("Ascii");
+        const auto missing = times_.find("Missing/iterations:" + std::to_string(kMissingTexts));
+        if (ascii != times_.end() && missing != times_.end() && ascii->second > 0) {
+            std::printf(
+                "\na distinct missing character / an ASCII character\n  %.1f x   (%.0f ns / %.0f "
+                "ns)\n",
+                missing->second / ascii->second, missing->second / kCharactersPerText,
+                ascii->second / kCharactersPerText);
         }
     }
 

@@ -31,13 +31,14 @@ void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& write
     std::string row;
     for (int y = 1; y <= kBannerRows; ++y) {
         WriteRepeated(out, writer.Sign(false), padding.before);
-        row.clear();
-        image.AppendRow(row, y, writer, 1, drawn);
         if (signs == drawn && padding.after == 0) {
+            image.WriteRow(row, y, writer);
             row += lineEnd;  // the common case: one write a row
             out.Write(row);
             continue;
         }
+        row.clear();
+        image.AppendRow(row, y, writer, 1, drawn);
         out.Write(row);
         WriteRepeated(out, writer.Sign(true), signs - drawn);
         WriteRepeated(out, writer.Sign(false), padding.after);

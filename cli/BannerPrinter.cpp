@@ -34,8 +34,9 @@ BannerPrinter::BannerPrinter(const CompanionOptions& options, ByteSink& out, Byt
       writer_(options.ink, options.paper) {}
 
 void BannerPrinter::Print(std::string_view text, std::string_view where) {
+    where_ = where;
     Feed(text);
-    PrintText(where);
+    PrintText();
 }
 
 void BannerPrinter::Feed(std::string_view piece) {
@@ -45,57 +46,84 @@ void BannerPrinter::Feed(std::string_view piece) {
     if (!drawing_) {
         drawing_.emplace(options_.dpi);
     }
+    if (!started_ && where_.empty()) {
+        where_ = "line " + std::to_string(nextLine_);
+    }
     started_ = true;
     drawing_->Append(piece);
     if (Wraps()) {
         if (!wrapper_) {
             characters_.emplace();
-            wrapper_.emplace(maxSigns_, options_.dpi);
+            wrapper_.emplace(maxSigns_, options_.dpi,
+                             [this](std::string_view text) { PrintPiece(text); });
         }
         characters_->Feed(piece, [this](char32_t c) { wrapper_->Feed(c); });
     }
 }
 
 void BannerPrinter::End(long long number) {
-    PrintText("line " + std::to_string(number));
+    where_ = "line " + std::to_string(number);
+    PrintText();
+    nextLine_ = number + 1;
 }
 
 // The drawing of the whole text finds its invalid bytes and missing characters, and is the
-// banner itself unless the text must be wrapped.
-void BannerPrinter::PrintText(std::string_view where) {
+// banner itself unless the text was wrapped, whose pieces are printed by then.
+void BannerPrinter::PrintText() {
     if (!started_) {
+        where_.clear();
         return;
     }
     started_ = false;
     BannerDrawing drawing = std::move(*drawing_);
     drawing_.reset();
-    WrappedPieces pieces;
+    bool wrapped = false;
     if (wrapper_) {
         characters_->Finish([this](char32_t c) { wrapper_->Feed(c); });
-        pieces = wrapper_->Finish();
+        wrapped = wrapper_->Finish();
         characters_.reset();
         wrapper_.reset();
     }
     const BannerImage whole = drawing.Finish();
+    const std::string where = std::move(where_);
+    where_.clear();
+    named_.clear();
+    cancelled_ = false;
     if (const auto offset = drawing.FirstInvalidUtf8()) {
         Warn(where, "invalid UTF-8 at byte offset " + std::to_string(*offset));
         failed_ = true;
         return;
     }
-    for (const char32_t c : drawing.CharactersWithoutGlyph()) {
+    if (!wrapped) {
+        WarnMissing(where, drawing.CharactersWithoutGlyph());
+        PrintImage(whole);
+    }
+}
+
+// A piece is printed once it is complete, unless an invalid byte has come: then the banners of
+// its line stop there.
+void BannerPrinter::PrintPiece(std::string_view piece) {
+    cancelled_ = cancelled_ || characters_->FirstInvalidUtf8().has_value();
+    if (cancelled_) {
+        return;
+    }
+    BannerDrawing drawing(options_.dpi);
+    drawing.Append(piece);
+    const BannerImage image = drawing.Finish();
+    WarnMissing(where_, drawing.CharactersWithoutGlyph());
+    PrintImage(image);
+}
+
+// Each character once a text, however many of its banners hold it.
+void BannerPrinter::WarnMissing(std::string_view where, const std::vector<char32_t>& characters) {
+    for (const char32_t c : characters) {
+        if (!named_.insert(c).second) {
+            continue;
+        }
         std::string character;
         AppendUtf8(character, c);
         Warn(where,
              "no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
-    }
-    if (pieces.Count() == 0) {
-        PrintImage(whole);
-        return;
-    }
-    for (std::size_t i = 0; i < pieces.Count(); ++i) {
-        BannerDrawing pieceDrawing(options_.dpi);
-        pieceDrawing.Append(pieces[i]);
-        PrintImage(pieceDrawing.Finish());
     }
 }
 

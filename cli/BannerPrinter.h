@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "BannerOutput.h"
 #include "ByteStreams.h"
@@ -16,8 +18,10 @@
 namespace kkuuk {
 
 // Prints the banners of texts as the options ask: wrapped, filtered and justified, one empty
-// line between two banners, with warnings and errors on err. A text is drawn as it comes, so
-// memory does not grow with its length, except that a text to wrap is held whole.
+// line between two banners, with warnings and errors on err. A text is drawn as it comes, and
+// a wrapped text's banners are printed as each is complete, so memory does not grow with its
+// length. An invalid byte cancels the banners of its text, but for those of a wrapped text
+// printed before it.
 class BannerPrinter final : public LineHandler {
 public:
     BannerPrinter(const CompanionOptions& options, ByteSink& out, ByteSink& err);
@@ -33,7 +37,9 @@ public:
 
 private:
     bool Wraps() const { return maxSigns_ > 0; }
-    void PrintText(std::string_view where);
+    void PrintText();
+    void PrintPiece(std::string_view piece);
+    void WarnMissing(std::string_view where, const std::vector<char32_t>& characters);
     void PrintImage(const BannerImage& image);
     void Warn(std::string_view where, std::string_view message);
 
@@ -44,9 +50,14 @@ private:
     SignWriter writer_;
     std::optional<BannerDrawing> drawing_;
     bool started_ = false;  // bytes of the text have come
-    // When wrapping: the text's characters, and the pieces they make.
+    std::string where_;     // names the text in messages
+    long long nextLine_ = 1;
+    // When wrapping: the text's characters, the pieces they make, the characters without a
+    // glyph named so far, and whether an invalid byte stopped the pieces.
     std::optional<DrawnCharacterReader> characters_;
     std::optional<TextWrapper> wrapper_;
+    std::unordered_set<char32_t> named_;
+    bool cancelled_ = false;
     bool printed_ = false;
     bool failed_ = false;
 };

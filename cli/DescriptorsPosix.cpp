@@ -1,6 +1,7 @@
 #include "Descriptors.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,13 +18,32 @@ void HoldStandardDescriptors() {
     }
 }
 
+namespace {
+
+// A descriptor that another program made non-blocking, as a terminal or pipe it shares with us,
+// says EAGAIN when it is empty or full: a wait, not a failure. A hang-up or an error shows in the
+// read or write that follows.
+void WaitUntilReady(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+bool MustWait() {
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
 std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
     while (true) {
         const ssize_t count = read(fd_, buffer, size);
         if (count >= 0) {
             return static_cast<std::size_t>(count);
         }
-        if (errno != EINTR) {
+        if (MustWait()) {
+            WaitUntilReady(fd_, POLLIN);
+        } else if (errno != EINTR) {
             throw ReadError(DescriptorFailure("read", name_));
         }
     }
@@ -33,6 +53,10 @@ void DescriptorSink::WriteOut(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(fd_, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 && MustWait()) {
+            WaitUntilReady(fd_, POLLOUT);
             continue;
         }
         if (count <= 0) {

@@ -21,6 +21,9 @@ const Fontconfig& Fontconfig::Get() {
         .PatternGetInteger = &::FcPatternGetInteger,
         .PatternGetString = &::FcPatternGetString,
         .CharSetHasChar = &::FcCharSetHasChar,
+        .CharSetCreate = &::FcCharSetCreate,
+        .CharSetMerge = &::FcCharSetMerge,
+        .CharSetDestroy = &::FcCharSetDestroy,
     };
     return fontconfig;
 }

@@ -1,13 +1,23 @@
 #include "Wrapping.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "banner/TextMetrics.h"
 #include "banner/Utf8.h"
 
 namespace kkuuk {
+namespace {
 
-TextWrapper::TextWrapper(int maxSigns, int dpi) : maxSigns_(maxSigns), dpi_(dpi) {}
+// Characters without an advance (combining marks) never make a piece too wide: past this many,
+// what is held is taken as full all the same, so an endless run of them still comes out in
+// pieces, in bounded memory.
+constexpr std::size_t kMaxHeldCharacters = 16 * 1024;
+
+}  // namespace
+
+TextWrapper::TextWrapper(int maxSigns, int dpi, PieceSink onPiece)
+    : maxSigns_(maxSigns), dpi_(dpi), onPiece_(std::move(onPiece)) {}
 
 long long TextWrapper::Advance(char32_t c) {
     const auto found = advances_.find(c);
@@ -23,7 +33,7 @@ void TextWrapper::Feed(char32_t c) {
     if (!wrapping_) {
         unwrapped_ += c;
         unwrappedWidth_ += Advance(c);
-        if (Fits(unwrappedWidth_)) {
+        if (Fits(unwrappedWidth_) && unwrapped_.size() < kMaxHeldCharacters) {
             return;
         }
         wrapping_ = true;
@@ -59,7 +69,7 @@ void TextWrapper::Place(char32_t c) {
     if (!placing_) {
         word_ += c;
         wordWidth_ += Advance(c);
-        if (Fits(width_ + Advance(U' ') + wordWidth_)) {
+        if (Fits(width_ + Advance(U' ') + wordWidth_) && word_.size() < kMaxHeldCharacters) {
             return;
         }
         Flush();
@@ -71,31 +81,35 @@ void TextWrapper::Place(char32_t c) {
         }
         return;
     }
-    if (!PieceEmpty() && !Fits(width_ + Advance(c))) {
+    if (!PieceEmpty() && (!Fits(width_ + Advance(c)) || pieceCharacters_ >= kMaxHeldCharacters)) {
         Flush();
     }
     Append(c);
 }
 
 void TextWrapper::Append(char32_t c) {
-    AppendUtf8(pieces_.text_, c);
+    AppendUtf8(piece_, c);
+    ++pieceCharacters_;
     width_ += Advance(c);
 }
 
 void TextWrapper::Flush() {
     if (!PieceEmpty()) {
-        pieces_.ends_.push_back(pieces_.text_.size());
+        given_ = true;
+        onPiece_(piece_);
+        piece_.clear();
     }
+    pieceCharacters_ = 0;
     width_ = 0;
 }
 
-WrappedPieces TextWrapper::Finish() {
+bool TextWrapper::Finish() {
     if (!wrapping_) {
-        return {};
+        return false;
     }
     Place(U' ');
     Flush();
-    return std::move(pieces_);
+    return given_;
 }
 
 Padding JustifyPadding(int signs, int width, Justification justification) {

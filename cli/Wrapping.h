@@ -1,43 +1,30 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 namespace kkuuk {
 
 enum class Justification { Left, Center, Right };
 
-// Pieces of a text, kept end to end in one string.
-class WrappedPieces {
-public:
-    std::size_t Count() const { return ends_.size(); }
-    std::string_view operator[](std::size_t i) const {
-        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(text_).substr(begin, ends_[i] - begin);
-    }
-
-private:
-    friend class TextWrapper;
-    std::string text_;
-    std::vector<std::size_t> ends_;
-};
-
 // Splits a text, which comes one drawn character at a time, into pieces whose banners are at
 // most maxSigns signs wide (width + 1 ≤ maxSigns), breaking between words at spaces and
-// splitting a word too wide by itself between characters, measured at dpi. Pieces are kept as
-// UTF-8, so the wrapper holds no more than the text; until the text is known not to fit whole, only
-// its characters are kept.
+// splitting a word too wide by itself between characters, measured at dpi. Each piece goes to
+// onPiece, as UTF-8, as soon as it is complete, so the wrapper holds at most one piece and a word:
+// no more than maxSigns wide, however long the text.
 class TextWrapper {
 public:
-    TextWrapper(int maxSigns, int dpi);
+    using PieceSink = std::function<void(std::string_view piece)>;
+
+    TextWrapper(int maxSigns, int dpi, PieceSink onPiece);
 
     void Feed(char32_t c);
 
-    // The pieces of the whole text, or none when it fits whole or holds only blanks: then it
-    // makes one banner as it stands.
-    WrappedPieces Finish();
+    // Ends the text and gives its last piece. False when no piece was given, as the text fits
+    // whole or holds only blanks: then it makes one banner as it stands.
+    bool Finish();
 
 private:
     long long Advance(char32_t c);
@@ -45,17 +32,18 @@ private:
     void Place(char32_t c);
     void Append(char32_t c);
     void Flush();
-    bool PieceEmpty() const {
-        return pieces_.text_.size() == (pieces_.ends_.empty() ? 0 : pieces_.ends_.back());
-    }
+    bool PieceEmpty() const { return piece_.empty(); }
 
     int maxSigns_;
     int dpi_;
+    PieceSink onPiece_;
     std::unordered_map<char32_t, long long> advances_;
     bool wrapping_ = false;  // the text is known not to fit whole
     std::u32string unwrapped_;
     long long unwrappedWidth_ = 0;
-    WrappedPieces pieces_;  // the last of its text is the piece being filled
+    std::string piece_;  // the piece being filled
+    std::size_t pieceCharacters_ = 0;
+    bool given_ = false;  // a piece went to onPiece_
     long long width_ = 0;
     std::u32string word_;  // a word that may still join the piece after a space
     long long wordWidth_ = 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -145,6 +147,55 @@ TEST(FailedOutput, ReaderGoneStopsTheWorkAtOnce) {
     EXPECT_LT(input.ReadSoFar(), static_cast<off_t>(lines.size() / 4)) << "kept converting";
 }
 
+// Standard input and output that another program made non-blocking are waited for, not failed
+// on: a slow reader behind a full pipe, a slow writer behind an empty one.
+TEST(NonBlockingDescriptors, AreWaitedFor) {
+    signal(SIGPIPE, SIG_IGN);
+    std::string lines;
+    for (int i = 0; i < 3000; ++i) {
+        lines += "즐\n";
+    }
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+        expected += (i == 0 ? "" : "\n") + testing::ReadFixture("jeul.banner");
+    }
+    int in[2];
+    int out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    Descriptor outReader(out[0]);
+    Descriptor outWriter(out[1]);
+    ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+    ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+    std::thread slowWriter([fd = in[1], &lines] {
+        for (std::size_t at = 0; at < lines.size(); at += lines.size() / 4) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::string_view part = std::string_view(lines).substr(at, lines.size() / 4);
+            if (write(fd, part.data(), part.size()) != static_cast<ssize_t>(part.size())) {
+                break;
+            }
+        }
+        close(fd);
+    });
+    std::string printed;
+    std::thread slowReader([&printed, &outReader] {
+        char buffer[4096];
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the pipe fills first
+        for (ssize_t count; (count = read(outReader.Get(), buffer, sizeof buffer)) > 0;) {
+            printed.append(buffer, static_cast<std::size_t>(count));
+        }
+    });
+    // Handed over: in[0] is closed here once the child has it.
+    const auto result = RunCompanionProcess({{}, in[0], out[1], false, RLIM_INFINITY, true});
+    outWriter.Close();
+    slowWriter.join();
+    slowReader.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(printed.size(), expected.size());
+    EXPECT_TRUE(printed == expected);
+}
+
 // The program as built, static by default, still finds a fallback face through fontconfig.
 TEST(CompanionProgram, DrawsWhatGalmuriLacksFromAFallbackFace) {
     std::string expected;
@@ -200,6 +251,68 @@ TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
         EXPECT_EQ(result.err, "");
     }
 }
+
+struct EndlessLine {
+    const char* rule;
+    std::string repeated;
+    long long banners;  // to wait for before the line ends
+    friend void PrintTo(const EndlessLine& c, std::ostream* out) { *out << c.rule; }
+};
+
+class EndlessWrappedLine : public ::testing::TestWithParam<EndlessLine> {};
+
+// An endless line wrapped with -w: its banners come out while it streams in, in a small address
+// space. Were the line held until its end, nothing would come out and memory would run out.
+TEST_P(EndlessWrappedLine, PrintsAsItStreamsInBoundedMemory) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+    }
+    const long long kBanners = GetParam().banners;
+    int in[2];
+    int out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    Descriptor outReader(out[0]);
+    Descriptor outWriter(out[1]);
+    std::atomic<bool> enough = false;
+    std::thread feeder([fd = in[1], &enough] {
+        signal(SIGPIPE, SIG_IGN);
+        std::string words;
+        for (int i = 0; i < 4096; ++i) {
+            words += GetParam().repeated;
+        }
+        while (!enough && write(fd, words.data(), words.size()) > 0) {
+        }
+        close(fd);
+    });
+    long long banners = 0;
+    std::thread reader([&] {
+        char buffer[1 << 16];
+        char last = 0;
+        for (ssize_t count; (count = read(outReader.Get(), buffer, sizeof buffer)) > 0;) {
+            for (ssize_t i = 0; i < count; last = buffer[i++]) {
+                banners += last == '\n' && buffer[i] == '\n';
+            }
+            enough = enough || banners >= kBanners;
+        }
+    });
+    const auto result = RunCompanionProcess(
+        {{"--ink", "#", "--paper", ".", "-w", "80"}, in[0], out[1], false, 32u << 20, true});
+    outWriter.Close();
+    enough = true;
+    feeder.join();
+    reader.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_GE(banners, kBanners);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EndlessWrappedLine,
+    ::testing::Values(EndlessLine{"Words", "즐 ", 2000},
+                      // A combining mark has no advance, so no piece of them is ever too wide.
+                      EndlessLine{"MarksWithoutAdvance", "\u3099", 20}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace
 }  // namespace kkuuk

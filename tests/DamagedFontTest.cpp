@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -147,6 +149,25 @@ TEST(CutFont, SaysWhichTableIsCutAndFreeTypesWords) {
                   "Cannot load font '" + layout.Font().string() +
                       "': its GPOS table lies past the end of the file, which is cut short "
                       "(SFNT font table missing)");
+    }
+}
+
+// What stands at the font's place is named with the system's reason, not the place tried last.
+TEST(UnreadableFont, IsNamedWithTheReason) {
+    const std::vector<std::pair<void (*)(const fs::path&), std::string>> cases = {
+        {[](const fs::path& font) { fs::create_symlink(font.filename(), font); },
+         std::strerror(ELOOP)},
+        {[](const fs::path& font) { fs::create_directory(font); },
+         "it is a folder, not a font file"},
+    };
+    for (const auto& [place, reason] : cases) {
+        const Layout layout;
+        place(layout.Font());
+        const ProgramRun run = RunProgram(layout.Program(), {"--dpi", "120", "즐"},
+                                          layout.Font().parent_path().parent_path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "kkuuk-banner: Cannot load font '" + layout.Font().string() +
+                               "': " + reason + "\n");
     }
 }
 

@@ -35,6 +35,18 @@ TEST(FontFallback, DrawsTheMissingGlyphBoxWhereNoFaceCan) {
     EXPECT_EQ(testing::Banner("\u0E01"), testing::Banner("\u0E02")) << "both are the same box";
 }
 
+TEST(FontFallback, RasterisesTheMissingGlyphBoxOnceASize) {
+    GlyphSource glyphs(MainFontPath());
+    for (const int pixelsPerEm : {12, 18}) {
+        const Glyph& first = glyphs.GlyphFor(kThaiKoKai, pixelsPerEm);
+        const std::size_t rasterised = glyphs.RasterisedCount();
+        for (char32_t c = U'\u0E02'; c <= U'\u0E2E'; ++c) {
+            EXPECT_EQ(&glyphs.GlyphFor(c, pixelsPerEm), &first);
+        }
+        EXPECT_EQ(glyphs.RasterisedCount(), rasterised) << pixelsPerEm << " px";
+    }
+}
+
 TEST(FontFallback, NamesEachCharacterWithoutAGlyphOnce) {
     EXPECT_EQ(CharactersWithoutGlyph("a\u0E01佈\u0E01즐"), std::vector<char32_t>{kThaiKoKai});
     EXPECT_TRUE(CharactersWithoutGlyph("즐 佈").empty());

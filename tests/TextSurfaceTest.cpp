@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "banner/FontFace.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
@@ -75,10 +78,11 @@ TEST(GlyphSource, LeavesFontconfigAloneWhileGalmuriCoversTheText) {
     EXPECT_FALSE(glyphs.IsFallbackStarted());
 }
 
-TEST(FontFace, NamesTheFileAndFreeTypesReasonWhenItCannotLoad) {
+TEST(FontFace, NamesTheFileAndWhyWhenItCannotLoad) {
     const std::string notAFont = std::string(KKUUK_FIXTURE_DIR) + "/jeul.banner";
     for (const auto& [path, reason] :
-         {std::pair<std::string, std::string>{"/nonexistent/Galmuri11.ttf", "cannot open resource"},
+         {std::pair<std::string, std::string>{"/nonexistent/Galmuri11.ttf", std::strerror(ENOENT)},
+          {KKUUK_FIXTURE_DIR, "it is a folder, not a font file"},
           {notAFont, "unknown file format"}}) {
         try {
             GlyphSource glyphs(path);

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "ComposingLineEdit.h"
+#include "FixedSizeWindow.h"
 #include "MemoView.h"
 #include "ScreenFit.h"
 #include "TextConversion.h"
@@ -35,6 +36,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     Label1->setBackgroundRole(QPalette::Midlight);
     Label1->setText(Label1->text().arg(QStringLiteral(KKUUK_DISTRIBUTOR_HOST)));
     Label1->adjustSize();
+
+    KeepFixedSizeThroughWindowStates(*this);
 
     connect(Button1, &QPushButton::clicked, this,
             kkuuk::Application::Guarded(this, &TForm1::Button1Click));

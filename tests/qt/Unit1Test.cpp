@@ -68,6 +68,11 @@ private slots:
         form_ = std::make_unique<TForm1>();
         Form1 = form_.get();
         form_->show();
+        // A compositor without a seat, as a headless one, activates no window.
+        if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+            QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+            return;
+        }
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -79,7 +84,9 @@ private slots:
     void startsWithTheDesignedForm() {
         TForm1& form = *form_;
         QCOMPARE(form.windowTitle(), QStringLiteral("폼1"));
-        QCOMPARE(form.pos(), QPoint(192, 107));  // the frame's place, as designed
+        if (QGuiApplication::platformName() != QStringLiteral("wayland")) {
+            QCOMPARE(form.pos(), QPoint(192, 107));  // the frame's place, as designed
+        }
         QCOMPARE(form.size(), QSize(607, 268));  // the client area
         QCOMPARE(form.minimumSize(), QSize(607, 268));
         QCOMPARE(form.maximumSize(), QSize(607, 268));
@@ -156,6 +163,39 @@ private slots:
                                                       .arg(frame.height())));
         QVERIFY(frame.x() == 192 || frame.right() == area.right());
         QVERIFY(frame.y() == 107 || frame.bottom() == area.bottom());
+    }
+
+    // What a title bar's buttons or the compositor ask of the window. Under Wayland a maximised
+    // or full-screen window that keeps another size than the one configured loses its
+    // connection, and the program ends.
+    void windowStatesKeepTheWindowAndItsBanner_data() {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+    void windowStatesKeepTheWindowAndItsBanner() {
+        QFETCH(Qt::WindowState, state);
+        form_->Button1->click();
+        const QString banner = form_->Memo1->toPlainText();
+
+        form_->setWindowState(state);
+        QTRY_COMPARE(form_->windowHandle()->windowStates(), state);
+        QCOMPARE(form_->Edit1->geometry(), QRect(8, 8, 169, 20));
+        QCOMPARE(form_->Memo1->geometry(), QRect(8, 40, 585, 201));
+        QCOMPARE(form_->Memo1->toPlainText(), banner);
+        // A frame drawn in that state, and time for the compositor to refuse it.
+        form_->Edit1->setText(QStringLiteral("꾸욱"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(MemoLines(*form_), BannerOf("꾸욱"));
+        QTest::qWait(200);
+
+        form_->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(form_->windowHandle()->windowStates(), Qt::WindowNoState);
+        QTRY_COMPARE(form_->size(), QSize(607, 268));
+        QCOMPARE(form_->maximumSize(), QSize(607, 268));
+        form_->Edit1->setText(QStringLiteral("즐"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(MemoLines(*form_), BannerOf("즐"));
     }
 
     void tabMovesEditButtonMemo() {

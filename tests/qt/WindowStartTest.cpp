@@ -1,5 +1,8 @@
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/ScreenFit.h"
@@ -34,32 +37,76 @@ private slots:
         QCOMPARE(FitWithin(frame, area), place);
     }
 
+    // Each display the environment names, and what stood in its way. "noWaylandPlugin" runs a
+    // copy of kkuuk whose Qt finds no platform plugin but X11's.
     void withoutADisplaySaysSoAndExits_data() {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("noWaylandPlugin");
         QTest::addColumn<QString>("message");
         QString absent = QStringLiteral(":99");
         for (int number = 100; QFile::exists("/tmp/.X11-unix/X" + absent.mid(1)); ++number) {
             absent = QStringLiteral(":%1").arg(number);
         }
-        QTest::newRow("display not there")
-            << absent << QStringLiteral("kkuuk: cannot open the display \"%1\"\n").arg(absent);
-        const QString notSet = QStringLiteral("kkuuk: cannot open a display: DISPLAY is not set\n");
-        QTest::newRow("DISPLAY empty") << QStringLiteral("") << notSet;
-        QTest::newRow("DISPLAY unset") << QString() << notSet;
+        const QString noSocket = QStringLiteral("wayland-kkuuk-none");
+        QTest::newRow("X display not there")
+            << absent << QString() << false
+            << QStringLiteral("kkuuk: cannot open the display \"%1\"\n").arg(absent);
+        const QString neither = QStringLiteral(
+            "kkuuk: cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set\n");
+        QTest::newRow("DISPLAY empty") << QStringLiteral("") << QString() << false << neither;
+        QTest::newRow("no display named") << QString() << QString() << false << neither;
+        QTest::newRow("Wayland display not there")
+            << QString() << noSocket << false
+            << QStringLiteral("kkuuk: cannot open the Wayland display \"%1\"; DISPLAY is not set\n")
+                   .arg(noSocket);
+        QTest::newRow("neither display there")
+            << absent << noSocket << false
+            << QStringLiteral(
+                   "kkuuk: cannot open the Wayland display \"%1\"; cannot open the "
+                   "display \"%2\"\n")
+                   .arg(noSocket, absent);
+        QTest::newRow("Wayland display without Qt's plugin")
+            << QString() << noSocket << true
+            << QStringLiteral(
+                   "kkuuk: cannot open the Wayland display \"%1\": Qt's Wayland plugin is "
+                   "not installed (Debian package qt6-wayland); DISPLAY is not set\n")
+                   .arg(noSocket);
     }
     void withoutADisplaySaysSoAndExits() {
         QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, noWaylandPlugin);
         QFETCH(QString, message);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         if (!display.isNull()) {
             environment.insert(QStringLiteral("DISPLAY"), display);
         }
+        if (!wayland.isNull()) {
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+        }
+        QString program = QStringLiteral(KKUUK_WINDOW_PROGRAM);
+        if (noWaylandPlugin) {
+            program = runtime.filePath(QStringLiteral("kkuuk"));
+            QVERIFY(QFile::copy(QStringLiteral(KKUUK_WINDOW_PROGRAM), program));
+            const QString plugins = runtime.filePath(QStringLiteral("plugins/platforms"));
+            QVERIFY(QDir().mkpath(plugins));
+            QVERIFY(QFile::link(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                    QStringLiteral("/platforms/libqxcb.so"),
+                                plugins + QStringLiteral("/libqxcb.so")));
+            QFile configuration(runtime.filePath(QStringLiteral("qt.conf")));
+            QVERIFY(configuration.open(QIODevice::WriteOnly));
+            configuration.write("[Paths]\nPlugins=" + runtime.filePath("plugins").toUtf8() + "\n");
+        }
         QProcess kkuuk;
         kkuuk.setProcessEnvironment(environment);
-        kkuuk.start(QStringLiteral(KKUUK_WINDOW_PROGRAM), {});
+        kkuuk.start(program, {});
         QVERIFY(kkuuk.waitForFinished(30000));
         QCOMPARE(kkuuk.exitStatus(), QProcess::NormalExit);  // no abort, so no core
         QCOMPARE(kkuuk.exitCode(), 1);
