@@ -98,4 +98,15 @@ std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t codePoint) {
     return faces;
 }
 
+std::vector<FallbackFace> FallbackFonts::Faces() {
+    if (!started_) {
+        Start();
+    }
+    std::vector<FallbackFace> faces;
+    for (const Candidate& candidate : candidates_) {
+        faces.push_back(candidate.face);
+    }
+    return faces;
+}
+
 }  // namespace kkuuk

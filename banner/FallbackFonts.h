@@ -43,6 +43,8 @@ public:
 
     // Scalable, non-colour faces whose charset holds codePoint, Baekmuk Gulim first.
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
+    // Every scalable, non-colour face it may fall back to, in the order it tries them.
+    std::vector<FallbackFace> Faces();
     bool IsStarted() const { return started_; }
 
 private:

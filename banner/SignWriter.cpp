@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kDefaultSignSize = 3;
 static_assert(kInk.size() == kDefaultSignSize && kPaper.size() == kDefaultSignSize);
 constexpr auto kDefaultTable = [] {
-    std::array<char, 256 * 8 * kDefaultSignSize> table{};
+    std::array<char, kDefaultSignSize * 256 * 8> table{};
     std::size_t at = 0;
     for (int byte = 0; byte < 256; ++byte) {
         for (int bit = 7; bit >= 0; --bit) {

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "banner/GlyphSource.h"
 #include "banner/GlyphStrike.h"
 #include "banner/StrikeWriter.h"
+#include "banner/TextUnits.h"
 #include "tests/support/MemoryView.h"
 
 namespace kkuuk {
@@ -99,19 +101,43 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The strike of the web edition, made by kkuuk-strike --cp949 with the tests' fonts.conf.
-TEST(GlyphStrike, HoldsCodePage949AsTheEngineDrawsItFallbackFacesIncluded) {
-    const std::vector<std::uint8_t> bytes = ReadFile(KKUUK_TEST_CP949_STRIKE);
-    const GlyphStrike strike(bytes, KKUUK_TEST_CP949_STRIKE);
+// Names a fontconfig configuration for the glyph sources made while it lives: each reads it when
+// it first falls back.
+class FontconfigFile {
+public:
+    explicit FontconfigFile(const char* path) { setenv("FONTCONFIG_FILE", path, 1); }
+    ~FontconfigFile() { setenv("FONTCONFIG_FILE", KKUUK_TEST_FONTCONFIG_FILE, 1); }
+    FontconfigFile(const FontconfigFile&) = delete;
+    FontconfigFile& operator=(const FontconfigFile&) = delete;
+};
+
+// The strike of the Windows and web editions holds every character the engine draws with
+// Debian's faces, code page 949 whole, each as the engine draws it, and nothing drawn as the box.
+TEST(GlyphStrike, HoldsWhatDebiansFacesDrawAsTheEngineDrawsIt) {
+    const std::vector<std::uint8_t> bytes = ReadFile(KKUUK_TEST_DEBIAN_STRIKE);
+    const GlyphStrike strike(bytes, KKUUK_TEST_DEBIAN_STRIKE);
+    const FontconfigFile debian(KKUUK_TEST_DEBIAN_FONTS_CONF);
     GlyphSource engine(MainFontPath());
-    const std::vector<char32_t> characters = CodePage949();
-    EXPECT_GT(characters.size(), 17000U);
-    for (const char32_t c : characters) {
+    const std::vector<char32_t> codePage949 = CodePage949();
+    EXPECT_GT(codePage949.size(), 17000U);
+    for (const char32_t c : codePage949) {
+        ASSERT_TRUE(strike.Find(c)) << Name(c);
+    }
+    int held = 0;
+    for (char32_t c = 0; c < 0x30000; ++c) {
+        if (!IsDrawn(c) || (c >= 0xD800 && c < 0xE000)) {
+            continue;
+        }
         const std::optional<Glyph> glyph = strike.Find(c);
+        if (!engine.CanRender(c)) {
+            ASSERT_FALSE(glyph) << Name(c) << " draws as the box, left to each edition";
+            continue;
+        }
         ASSERT_TRUE(glyph) << Name(c);
         ASSERT_EQ(Shape(*glyph), Shape(engine.GlyphFor(c, kFontPixelsAtDefaultDpi))) << Name(c);
+        ++held;
     }
-    EXPECT_TRUE(engine.IsFallbackStarted()) << "the Hanja Galmuri lacks came from Baekmuk";
+    EXPECT_GT(held, 25000) << "Galmuri, Baekmuk and DejaVu";
 }
 
 TEST(GlyphSource, DrawsFromTheStrikeAsFromFreeTypeOpeningTheFontOnlyBeyondIt) {

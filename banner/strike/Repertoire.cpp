@@ -12,13 +12,13 @@
 
 namespace kkuuk {
 
-std::set<char32_t> FontRepertoire(const std::string& path) {
+std::set<char32_t> FontRepertoire(const std::string& path, int index) {
     const FreeTypeLibrary library;
-    const FontFace face(library, path);
+    const FontFace face(library, path, index);
     std::set<char32_t> characters;
-    FT_UInt index = 0;
-    for (FT_ULong c = FT_Get_First_Char(face.get(), &index); index != 0;
-         c = FT_Get_Next_Char(face.get(), c, &index)) {
+    FT_UInt glyph = 0;
+    for (FT_ULong c = FT_Get_First_Char(face.get(), &glyph); glyph != 0;
+         c = FT_Get_Next_Char(face.get(), c, &glyph)) {
         characters.insert(static_cast<char32_t>(c));
     }
     return characters;

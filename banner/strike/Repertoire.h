@@ -5,8 +5,8 @@
 
 namespace kkuuk {
 
-// Every character the font at path maps to a glyph.
-std::set<char32_t> FontRepertoire(const std::string& path);
+// Every character the face at index in the font file at path maps to a glyph.
+std::set<char32_t> FontRepertoire(const std::string& path, int index = 0);
 
 // Every character of code page 949 that is drawn (control characters left out), as the C
 // library's converter maps it; throws std::runtime_error when it has no converter for it.

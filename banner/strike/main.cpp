@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string>
@@ -14,11 +15,13 @@
 
 #include "Repertoire.h"
 #include "banner/EmbeddedStrike.h"
+#include "banner/FallbackFonts.h"
 #include "banner/FontError.h"
 #include "banner/FontFiles.h"
 #include "banner/GlyphSource.h"
 #include "banner/StrikeWriter.h"
 #include "banner/TextMetrics.h"
+#include "banner/TextUnits.h"
 
 namespace kkuuk {
 
@@ -39,6 +42,8 @@ exactly as kkuuk draws them, and writes them to FILE as a glyph strike.
       --cp949            hold every character of code page 949 too, drawn as kkuuk draws it:
                          from the installed faces fontconfig finds where Galmuri lacks one,
                          else as the missing-glyph box, which the strike then records
+      --fallback-faces   hold every character the faces fontconfig offers map too, drawn
+                         as kkuuk draws it (what still draws as the box is left out)
       --fonts-conf FILE  find those faces with this fontconfig configuration
       --missing FILE     list the characters drawn as the missing-glyph box in FILE,
                          one U+XXXX a line
@@ -52,6 +57,7 @@ struct Options {
     std::string output;
     std::string font;
     bool codePage949 = false;
+    bool fallbackFaces = false;
     std::string fontsConf;
     std::string missing;
 };
@@ -80,6 +86,8 @@ Options Parse(int argc, char** argv) {
             options.font = value();
         } else if (argument == "--cp949") {
             options.codePage949 = true;
+        } else if (argument == "--fallback-faces") {
+            options.fallbackFaces = true;
         } else if (argument == "--fonts-conf") {
             options.fontsConf = value();
         } else if (argument == "--missing") {
@@ -114,6 +122,24 @@ void WriteFile(const std::string& path, std::string_view content) {
     }
 }
 
+// Every drawn character the fallback faces map. A face that cannot be opened is passed over,
+// as kkuuk passes it over when it looks for a face.
+std::set<char32_t> FallbackRepertoire() {
+    std::set<char32_t> characters;
+    FallbackFonts fallback;
+    for (const FallbackFace& face : fallback.Faces()) {
+        try {
+            for (const char32_t c : FontRepertoire(face.file, face.index)) {
+                if (IsDrawn(c)) {
+                    characters.insert(c);
+                }
+            }
+        } catch (const FontError&) {
+        }
+    }
+    return characters;
+}
+
 int Run(const Options& options) {
     if (!options.fontsConf.empty()) {
         // Fontconfig looks for a relative name in its own folder, not in the current one.
@@ -124,6 +150,12 @@ int Run(const Options& options) {
     std::set<char32_t> characters = FontRepertoire(font);
     if (options.codePage949) {
         characters.merge(CodePage949Repertoire());
+    }
+    // Held only where a face draws them: fontconfig may leave a mapped character out.
+    std::set<char32_t> drawnOnly;
+    if (options.fallbackFaces) {
+        std::ranges::set_difference(FallbackRepertoire(), characters,
+                                    std::inserter(drawnOnly, drawnOnly.end()));
     }
 
     GlyphSource glyphs(font);
@@ -143,13 +175,18 @@ int Run(const Options& options) {
             missing += line;
         }
     }
+    for (const char32_t c : drawnOnly) {
+        if (const Glyph& glyph = glyphs.GlyphFor(c, pixelsPerEm); !glyph.missing) {
+            contents.glyphs.emplace(c, glyph);
+        }
+    }
 
     const std::vector<std::uint8_t> bytes = EncodeStrike(contents);
     WriteFile(options.output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     if (!options.missing.empty()) {
         WriteFile(options.missing, missing);
     }
-    std::cout << options.output << ": " << characters.size() << " characters, "
+    std::cout << options.output << ": " << contents.glyphs.size() << " characters, "
               << std::count(missing.begin(), missing.end(), '\n')
               << " of them drawn as the missing-glyph box, " << bytes.size() << " bytes\n";
     return 0;

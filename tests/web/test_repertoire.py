@@ -1,5 +1,8 @@
-"""The engine in the page draws every character of code page 949 as kkuuk-banner does."""
+"""The engine in the page draws every character of code page 949, and those of Debian's faces,
+as kkuuk-banner does."""
 
+import os
+import pathlib
 import unittest
 
 import browser
@@ -21,25 +24,39 @@ def code_page_949():
     return characters
 
 
+def debian_faces_table():
+    """Texts of characters kkuuk-banner draws with Debian's faces, one a line."""
+    fixture = pathlib.Path(__file__).resolve().parents[1] / "fixtures" / "debian-faces.txt"
+    return fixture.read_text(encoding="utf-8").splitlines()
+
+
 class RepertoireTest(unittest.TestCase):
-    def test_every_character_equals_the_companions(self):
-        characters = code_page_949()
-        self.assertGreater(len(characters), 17000)
-        expected = native.banners(characters)
+    def assert_page_draws_as(self, texts, expected):
         with browser.ServedSite() as site, browser.Chromium() as chromium:
             chromium.driver.get(site.url)
-            for start in range(0, len(characters), BATCH):
-                batch = characters[start:start + BATCH]
+            for start in range(0, len(texts), BATCH):
+                batch = texts[start:start + BATCH]
                 drawn = chromium.driver.execute_async_script(
                     """const [texts, done] = arguments;
                     import("./engine.js").then((m) => m.loadEngine()).then((engine) =>
                         done(texts.map((text) => engine.lines(text))), (e) => done(String(e)));
                     """, batch)
                 self.assertIsInstance(drawn, list, drawn)
-                for character, lines, banner in zip(batch, drawn, expected[start:]):
+                for text, lines, banner in zip(batch, drawn, expected[start:]):
                     if lines != banner:
-                        self.fail(f"U+{ord(character):04X} {character} differs:\n"
-                                  + "\n".join(lines) + "\nkkuuk-banner:\n" + "\n".join(banner))
+                        codes = " ".join(f"U+{ord(c):04X}" for c in text)
+                        self.fail(f"{codes} {text} differs:\n" + "\n".join(lines)
+                                  + "\nkkuuk-banner:\n" + "\n".join(banner))
+
+    def test_every_character_equals_the_companions(self):
+        characters = code_page_949()
+        self.assertGreater(len(characters), 17000)
+        self.assert_page_draws_as(characters, native.banners(characters))
+
+    def test_debian_faces_draw_as_the_companion_draws_them_there(self):
+        texts = debian_faces_table()
+        expected = native.banners(texts, os.environ["KKUUK_DEBIAN_FONTS_CONF"], all_drawn=True)
+        self.assert_page_draws_as(texts, expected)
 
 
 if __name__ == "__main__":
