@@ -18,12 +18,6 @@ public:
     // Qt, which cannot carry exceptions. Only a handler call site may use this.
     static void Guard(const std::function<void()>& handler);
 
-    // Wraps a slot of receiver so that connect() runs it guarded.
-    template <class Receiver>
-    static auto Guarded(Receiver* receiver, void (Receiver::*slot)()) {
-        return [receiver, slot] { Guard([receiver, slot] { (receiver->*slot)(); }); };
-    }
-
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows message in a critical box; while one is open, a repeated failure adds none.

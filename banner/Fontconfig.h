@@ -7,7 +7,7 @@ namespace kkuuk {
 // The part of fontconfig that fallback uses, loaded from libfontconfig.so.1 the first time a
 // text needs it: a program that links fontconfig pays for loading it and its XML parser on
 // every start, and most texts never need a fallback face. The static kkuuk-banner links it
-// instead (cli/LinkedFontconfig.cpp).
+// instead (LinkedFontconfig.cpp).
 struct Fontconfig {
     decltype(&::FcInitLoadConfigAndFonts) InitLoadConfigAndFonts;
     decltype(&::FcConfigDestroy) ConfigDestroy;

@@ -1,10 +1,10 @@
 #include "GlyphStrike.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "FontError.h"
 #include "StrikeFormat.h"
+#include "Utf8.h"
 
 namespace kkuuk {
 namespace {
@@ -23,12 +23,6 @@ int I16(std::span<const std::uint8_t> bytes, std::size_t at) {
 }
 int I8(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::int8_t>(bytes[at]);
-}
-
-std::string CodePointName(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
 }
 
 }  // namespace

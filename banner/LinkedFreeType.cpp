@@ -2,10 +2,10 @@
 
 namespace kkuuk {
 
-// For programs that link FreeType: the static kkuuk-banner, where dlopen would load a second,
-// shared C library beside its own, and the Windows build. This definition comes before
-// libkkuuk_banner.a on the link line, so the linker never takes the one there that loads
-// FreeType with dlopen.
+// FreeType bound at link time, for the programs that link it: the Windows build, and the static
+// kkuuk-banner, where dlopen would load a second, shared C library beside its own
+// (banner/CMakeLists.txt takes this instead of FreeType.cpp for a program with the property
+// KKUUK_STATIC_FREETYPE).
 const FreeType& FreeType::Get() {
     static const FreeType freeType{
         .InitFreeType = &::FT_Init_FreeType,

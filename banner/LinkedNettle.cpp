@@ -2,9 +2,8 @@
 
 namespace kkuuk {
 
-// For the static kkuuk-banner, beside LinkedFreeType.cpp and for the same reason: it comes
-// before libkkuuk_banner.a on the link line, so the definition there that loads nettle with
-// dlopen is never taken.
+// For the static kkuuk-banner, beside LinkedFreeType.cpp and for the same reason; chosen over
+// Nettle.cpp in banner/CMakeLists.txt.
 const Nettle& Nettle::Get() {
     static const Nettle nettle{
         .Sha256Init = &::nettle_sha256_init,

@@ -79,6 +79,9 @@ private:
 // The byte offset of the first invalid sequence, or nothing when all of bytes is valid UTF-8.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view bytes);
 
+// The code point's name as Unicode writes it: "U+AC00", "U+1F600".
+std::string CodePointName(char32_t codePoint);
+
 // Appends the UTF-8 form of code point; surrogates and values past U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t codePoint);
 

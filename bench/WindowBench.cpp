@@ -128,7 +128,7 @@ void ComparePeakMemory(TForm1& form) {
 
 int main(int argc, char** argv) {
     kkuuk::Application application(argc, argv);
-    TForm1 form;
+    TForm1 form(kkuuk::Application::Guard);
     Form1 = &form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

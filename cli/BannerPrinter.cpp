@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "CompactBanner.h"
 #include "Terminal.h"
@@ -10,12 +9,6 @@
 
 namespace kkuuk {
 namespace {
-
-std::string CodePointName(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
-}
 
 int MaxSigns(const CompanionOptions& options) {
     if (!options.terminalWidth) {

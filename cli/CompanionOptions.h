@@ -9,13 +9,14 @@
 #include "UsageError.h"
 #include "Wrapping.h"
 #include "banner/Signs.h"
+#include "banner/TextMetrics.h"
 
 namespace kkuuk {
 
 struct CompanionOptions {
     std::string ink{kInk};
     std::string paper{kPaper};
-    int dpi = 96;
+    int dpi = kDefaultDpi;
     bool crlf = false;
     // Line ends in UTF-16LE, as JavaScript strings hold text; whoever sets it hands BannerPrinter
     // signs in UTF-16LE too.

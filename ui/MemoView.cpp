@@ -2,28 +2,17 @@
 
 #include <QPlainTextEdit>
 
-MemoView::~MemoView() {
-    if (!appended_) {
-        return;
-    }
-    if (cleared_) {
-        memo_->setPlainText(pending_);
-    } else {
-        memo_->appendPlainText(pending_);
-    }
-}
-
-void MemoView::Clear() {
+void MemoBox::Empty() {
     memo_->clear();
-    pending_.clear();
-    appended_ = false;
-    cleared_ = true;
 }
 
-void MemoView::AppendLine(std::string_view line) {
-    if (appended_) {
-        pending_ += QLatin1Char('\n');
+void MemoBox::Show(std::string_view text, bool replace) {
+    // The box keeps no line break after its last line.
+    text.remove_suffix(kLineEnd.size());
+    const QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (replace) {
+        memo_->setPlainText(lines);
+    } else {
+        memo_->appendPlainText(lines);
     }
-    pending_ += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    appended_ = true;
 }

@@ -1,28 +1,22 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
-#include "banner/OutputView.h"
+#include "banner/CollectedView.h"
 
 class QPlainTextEdit;
 
-// The output view over a text box. Clearing empties the box at once; the appended lines are
-// collected and set as one text when the view ends, even when a failure ends it, so the box
-// then holds the lines appended so far. One layout of the whole text is far cheaper than
-// thirteen appends of very long lines.
-class MemoView final : public kkuuk::OutputView {
+// The banner box as the output view writes to it.
+class MemoBox {
 public:
-    explicit MemoView(QPlainTextEdit* memo) : memo_(memo) {}
-    ~MemoView() override;
-    MemoView(const MemoView&) = delete;
-    MemoView& operator=(const MemoView&) = delete;
+    static constexpr std::string_view kLineEnd = "\n";
 
-    void Clear() override;
-    void AppendLine(std::string_view line) override;
+    explicit MemoBox(QPlainTextEdit* memo) : memo_(memo) {}
+    void Empty();
+    void Show(std::string_view text, bool replace);
 
 private:
     QPlainTextEdit* memo_;
-    QString pending_;
-    bool appended_ = false;
-    bool cleared_ = false;
 };
+
+using MemoView = kkuuk::CollectedView<MemoBox>;

@@ -10,14 +10,14 @@
 #include "ScreenFit.h"
 #include "TextConversion.h"
 #include "WaitCursor.h"
-#include "app/Application.h"
 #include "banner/BuildBanner.h"
 #include "platform/Automation.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(HandlerGuard guard, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     // A dialog border: a title and a close button, nothing to minimise, maximise or resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -40,9 +40,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     KeepFixedSizeThroughWindowStates(*this);
 
     connect(Button1, &QPushButton::clicked, this,
-            kkuuk::Application::Guarded(this, &TForm1::Button1Click));
+            [this, guard] { guard([this] { Button1Click(); }); });
     connect(Label1, &ClickableLabel::clicked, this,
-            kkuuk::Application::Guarded(this, &TForm1::Label1Click));
+            [this, guard] { guard([this] { Label1Click(); }); });
 }
 
 TForm1::~TForm1() = default;

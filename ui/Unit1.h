@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QPlainTextEdit;
@@ -13,13 +14,18 @@ namespace Ui {
 class TForm1;
 }
 
+// How the form runs its event handlers: the application object's Guard, which shows an
+// exception a handler throws in the error box instead of letting it unwind through the window
+// system, which cannot carry one.
+using HandlerGuard = void (*)(const std::function<void()>& handler);
+
 // The main window: a text box, the button "꾸욱" that turns its text into a banner in the
 // banner box, and the distributor's credit link.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(HandlerGuard guard, QWidget* parent = nullptr);
     ~TForm1() override;
 
     ComposingLineEdit* Edit1;

@@ -7,7 +7,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     kkuuk::Application application;
     int status = 0;
     kkuuk::Application::Guard([&] {
-        TForm1 form;
+        TForm1 form(kkuuk::Application::Guard);
         Form1 = &form;
         ShowWindow(form.Handle(), show);
         status = application.Run();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Repertoire.h"
-#include "banner/EmbeddedStrike.h"
 #include "banner/FallbackFonts.h"
 #include "banner/FontError.h"
 #include "banner/FontFiles.h"
@@ -24,12 +23,6 @@
 #include "banner/TextUnits.h"
 
 namespace kkuuk {
-
-// This program draws every glyph with FreeType: it has no strike of its own.
-std::span<const std::uint8_t> EmbeddedStrike() {
-    return {};
-}
-
 namespace {
 
 constexpr std::string_view kHelp =

@@ -60,7 +60,7 @@ class DamagedFontTest : public QObject {
 
 private slots:
     void clickShowsTheFontErrorAndKeepsTheBanner() {
-        TForm1 form;
+        TForm1 form(kkuuk::Application::Guard);
         Form1 = &form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

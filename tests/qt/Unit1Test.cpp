@@ -65,7 +65,7 @@ class Unit1Test : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<TForm1>(kkuuk::Application::Guard);
         Form1 = form_.get();
         form_->show();
         // A compositor without a seat, as a headless one, activates no window.

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
         return 2;
     }
-    TForm1 form;
+    TForm1 form(kkuuk::Application::Guard);
     Form1 = &form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

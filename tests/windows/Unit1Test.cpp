@@ -125,7 +125,7 @@ protected:
     void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
 
     kkuuk::Application application_;
-    TForm1 form_;
+    TForm1 form_{kkuuk::Application::Guard};
 };
 
 TEST_F(Unit1, FormHasItsDesignedPlacesAndSizes) {

@@ -101,7 +101,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     kkuuk::Application application;
-    TForm1 form;
+    TForm1 form(kkuuk::Application::Guard);
     Form1 = &form;
     ShowWindow(form.Handle(), SW_SHOW);
     SendMessageW(form.Button1, BM_CLICK, 0, 0);

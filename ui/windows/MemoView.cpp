@@ -1,26 +1,16 @@
 #include "MemoView.h"
 
+#include <string>
+
 #include "WindowText.h"
 #include "banner/WindowsText.h"
 
-MemoView::~MemoView() {
-    if (!appended_) {
-        return;
-    }
-    std::wstring text = cleared_ ? std::wstring() : WindowText(memo_);
-    text += kkuuk::WideFromUtf8(pending_);
-    SetWindowTextW(memo_, text.c_str());
-}
-
-void MemoView::Clear() {
+void MemoBox::Empty() {
     SetWindowTextW(memo_, L"");
-    pending_.clear();
-    appended_ = false;
-    cleared_ = true;
 }
 
-void MemoView::AppendLine(std::string_view line) {
-    pending_ += line;
-    pending_ += "\r\n";
-    appended_ = true;
+void MemoBox::Show(std::string_view text, bool replace) {
+    std::wstring shown = replace ? std::wstring() : WindowText(memo_);
+    shown += kkuuk::WideFromUtf8(text);
+    SetWindowTextW(memo_, shown.c_str());
 }

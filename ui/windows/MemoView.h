@@ -2,26 +2,21 @@
 
 #include <windows.h>
 
-#include <string>
+#include <string_view>
 
-#include "banner/OutputView.h"
+#include "banner/CollectedView.h"
 
-// The output view over a multi-line edit control. Clearing empties it at once; the appended
-// lines, each ended by CR LF, are collected and set as one text when the view ends, even when
-// a failure ends it, so the box then holds the lines appended so far.
-class MemoView final : public kkuuk::OutputView {
+// The multi-line edit control as the output view writes to it: each line ended by CR LF.
+class MemoBox {
 public:
-    explicit MemoView(HWND memo) : memo_(memo) {}
-    ~MemoView() override;
-    MemoView(const MemoView&) = delete;
-    MemoView& operator=(const MemoView&) = delete;
+    static constexpr std::string_view kLineEnd = "\r\n";
 
-    void Clear() override;
-    void AppendLine(std::string_view line) override;
+    explicit MemoBox(HWND memo) : memo_(memo) {}
+    void Empty();
+    void Show(std::string_view text, bool replace);
 
 private:
     HWND memo_;
-    std::string pending_;
-    bool appended_ = false;
-    bool cleared_ = false;
 };
+
+using MemoView = kkuuk::CollectedView<MemoBox>;

@@ -6,7 +6,6 @@
 #include "Unit1Form.h"
 #include "Unit1Ids.h"
 #include "WindowText.h"
-#include "app/windows/Application.h"
 #include "banner/BuildBanner.h"
 #include "banner/WindowsText.h"
 #include "platform/Automation.h"
@@ -53,7 +52,7 @@ void FitToCaption(HWND label, HFONT font) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(HandlerGuard guard) : guard_(guard) {
     CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (!handle_) {
@@ -123,9 +122,9 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const int control = LOWORD(wParam);
             const int event = HIWORD(wParam);
             if (control == IDC_BUTTON1 && event == BN_CLICKED) {
-                kkuuk::Application::Guard([this] { Button1Click(); });
+                guard_([this] { Button1Click(); });
             } else if (control == IDC_LABEL1 && event == STN_CLICKED) {
-                kkuuk::Application::Guard([this] { Label1Click(); });
+                guard_([this] { Label1Click(); });
             }
             return TRUE;  // Enter and Escape, IDOK and IDCANCEL, close nothing
         }

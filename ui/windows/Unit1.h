@@ -2,14 +2,20 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+// How the form runs its event handlers: the application object's Guard, which shows an
+// exception a handler throws in the error box instead of letting it unwind through the window
+// system, which cannot carry one.
+using HandlerGuard = void (*)(const std::function<void()>& handler);
 
 // The main window: a text box, the button "꾸욱" that turns its text into a banner in the
 // banner box, and the distributor's credit link. Created from the dialog resource IDD_FORM1.
 class TForm1 {
 public:
-    TForm1();
+    explicit TForm1(HandlerGuard guard);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -31,6 +37,7 @@ private:
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    HandlerGuard guard_;
     HWND handle_ = nullptr;
     HFONT formFont_ = nullptr;
     HFONT labelFont_ = nullptr;

@@ -1,10 +1,10 @@
-#include "banner/Fontconfig.h"
+#include "Fontconfig.h"
 
 namespace kkuuk {
 
-// The static companion links fontconfig, as dlopen in a static program would load a second,
-// shared C library beside its own. This definition comes before libkkuuk_banner.a on the link
-// line, so the linker never takes the one there that loads fontconfig with dlopen.
+// Fontconfig bound at link time, for the static companion, where dlopen would load a second,
+// shared C library beside its own; banner/CMakeLists.txt takes this instead of Fontconfig.cpp
+// for a program with the property KKUUK_STATIC_FREETYPE.
 const Fontconfig& Fontconfig::Get() {
     static const Fontconfig fontconfig{
         .InitLoadConfigAndFonts = &::FcInitLoadConfigAndFonts,

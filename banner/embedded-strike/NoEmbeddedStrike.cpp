@@ -1,0 +1,9 @@
+#include "banner/EmbeddedStrike.h"
+
+namespace kkuuk {
+
+std::span<const std::uint8_t> EmbeddedStrike() {
+    return {};
+}
+
+}  // namespace kkuuk
