@@ -2,14 +2,32 @@
 
 namespace kkuuk {
 
-const char* const kCompanionHelp = R"(Usage: kkuuk-banner [OPTIONS] [TEXT...]
+// cmd keeps single quotes as part of an argument; its users quote with double ones. The console
+// reads typed text as characters and other input in its code page unless it is UTF-8.
+#ifdef _WIN32
+#define KKUUK_QUOTE "\""
+#define KKUUK_INPUT_RULE                                                                         \
+    "\nStandard input: a console is read as typed, a line ending a text, and Ctrl+Z at the "     \
+    "start\n"                                                                                    \
+    "of a line ends the input. A line of a pipe or file that is not UTF-8 is read in the "       \
+    "console's\n"                                                                                \
+    "input code page (chcp; 949 on Korean Windows), or without a console in the system's ANSI\n" \
+    "code page. /? prints this help.\n"
+#else
+#define KKUUK_QUOTE "'"
+#define KKUUK_INPUT_RULE ""
+#endif
+
+const char* const kCompanionHelp =
+    R"(Usage: kkuuk-banner [OPTIONS] [TEXT...]
 Prints TEXT as a banner of 13 lines of squares: "■" where the pixel font draws ink, "□" where
 it leaves paper. The words of TEXT are joined by single spaces. Without TEXT, every line of
 standard input becomes a banner of its own, one empty line between two banners.
 
 Signs and size:
   --ink S             draw ink with the string S instead of "■"
-                        kkuuk-banner --ink '#' --paper . 즐
+)"
+    "                        kkuuk-banner --ink " KKUUK_QUOTE "#" KKUUK_QUOTE R"( --paper . 즐
   --paper S           draw paper with the string S instead of "□"
                         kkuuk-banner --ink 🟥 --paper ⬜ 꾸욱
                       (a sign is at most 64 bytes, which every emoji sequence fits)
@@ -51,6 +69,6 @@ warning on standard error names it.
 Exit status: 0 on success, 1 when a text is not valid UTF-8 (that banner is skipped, the others
 are printed), the font cannot be used, or standard input cannot be read or standard output
 written, 2 for a usage error.
-)";
+)" KKUUK_INPUT_RULE;
 
 }  // namespace kkuuk

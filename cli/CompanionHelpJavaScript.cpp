@@ -45,9 +45,9 @@ Filters, applied in the order given to each banner after wrapping:
   --version           print the version and exit
 
 This is kkuuk-banner for Node, the engine compiled to WebAssembly; it prints the bytes the
-native program prints. It draws Galmuri11 and every character of code page 949 (Hanja Galmuri
-lacks as Baekmuk Gulim draws them); any other character is printed as the font's missing-glyph
-box, and a warning on standard error names it.
+native program prints. It holds the glyphs of Galmuri11, code page 949 and the faces of a
+stock Debian 12, each as the native program draws it there; any other character is printed as
+the font's missing-glyph box, and a warning on standard error names it.
 
 Exit status: 0 on success, 1 when a text is not valid UTF-8 (that banner is skipped, the others
 are printed), the font cannot be used, or standard input cannot be read or standard output

@@ -21,7 +21,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 find_program(KKUUK_WINE NAMES wine)
 if(KKUUK_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${KKUUK_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run")
 endif()
 
 

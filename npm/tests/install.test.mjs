@@ -17,7 +17,8 @@ test("the tarball holds the module, its types, the command, the engine and the l
     assert.ok(statSync(tarball).size <= 600 * 1024, `${statSync(tarball).size} bytes`);
     const listing = execFileSync("tar", ["-tzf", tarball], { encoding: "utf8" });
     assert.deepEqual(listing.trim().split("\n").sort(), [
-        "package/Baekmuk-LICENSE.txt", "package/Galmuri11-LICENSE.txt", "package/LICENSE",
+        "package/Baekmuk-LICENSE.txt", "package/DejaVu-LICENSE.txt", "package/Galmuri11-LICENSE.txt",
+        "package/LICENSE",
         "package/README.md", "package/kkuuk-banner.js", "package/kkuuk-engine.mjs",
         "package/kkuuk-engine.wasm", "package/kkuuk.d.ts", "package/kkuuk.js",
         "package/package.json"]);
