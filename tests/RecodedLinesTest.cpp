@@ -60,6 +60,8 @@ struct RecodingCase {
     const char* rule;
     std::vector<std::string> chunks;
     std::string expected;
+
+    friend void PrintTo(const RecodingCase& c, std::ostream* out) { *out << c.rule; }
 };
 
 class RecodedLinesTest : public ::testing::TestWithParam<RecodingCase> {};
