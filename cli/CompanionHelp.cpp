@@ -1,8 +1,13 @@
 #include "CompanionOptions.h"
 
+#include <string>
+#include <string_view>
+
 namespace kkuuk {
 
-const char* const kCompanionHelp = R"(Usage: kkuuk-banner [OPTIONS] [TEXT...]
+namespace {
+
+constexpr std::string_view kHelp = R"(Usage: kkuuk-banner [OPTIONS] [TEXT...]
 Prints TEXT as a banner of 13 lines of squares: "■" where the pixel font draws ink, "□" where
 it leaves paper. The words of TEXT are joined by single spaces. Without TEXT, every line of
 standard input becomes a banner of its own, one empty line between two banners.
@@ -40,7 +45,7 @@ Filters, applied in the order given to each banner after wrapping:
   -F, --filter NAME   apply the filter NAME; chain several as crop:border or repeat -F
                         kkuuk-banner -F crop:border 즐
                         kkuuk-banner -F right 세로     (a vertical banner for phones)
-  -F list             list the filters: crop, flip, flop, 180, left, right, border
+  -F list             list the filters: @FILTERS@
 
   -h, --help          print this help and exit
   --version           print the version and exit
@@ -52,5 +57,21 @@ Exit status: 0 on success, 1 when a text is not valid UTF-8 (that banner is skip
 are printed), the font cannot be used, or standard input cannot be read or standard output
 written, 2 for a usage error.
 )";
+
+}  // namespace
+
+const std::string& CompanionHelp() {
+    static const std::string help = [] {
+        std::string names;
+        for (const Filter& filter : AllFilters()) {
+            names += (names.empty() ? "" : ", ") + std::string(filter.name);
+        }
+        std::string text(kHelp);
+        const std::string_view placeholder = "@FILTERS@";
+        text.replace(text.find(placeholder), placeholder.size(), names);
+        return text;
+    }();
+    return help;
+}
 
 }  // namespace kkuuk

@@ -34,6 +34,7 @@ inline std::string_view LineEnd(const CompanionOptions& options) {
 
 CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& arguments);
 
-extern const char* const kCompanionHelp;
+// The text of --help.
+const std::string& CompanionHelp();
 
 }  // namespace kkuuk
