@@ -68,7 +68,7 @@ std::string Reason(const std::vector<HeldMessage>& held) {
         }
     }
     if (display.empty()) {
-        reasons.push_back("DISPLAY is not set");
+        reasons.emplace_back("DISPLAY is not set");
     } else if (FromCategory(held, "qt.qpa.xcb")) {
         reasons.push_back("cannot open the display \"" + display + "\"");
     }

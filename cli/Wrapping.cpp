@@ -12,7 +12,7 @@ namespace {
 // Characters without an advance (combining marks) never make a piece too wide: past this many,
 // what is held is taken as full all the same, so an endless run of them still comes out in
 // pieces, in bounded memory.
-constexpr std::size_t kMaxHeldCharacters = 16 * 1024;
+constexpr std::size_t kMaxHeldCharacters = std::size_t{16} * 1024;
 
 }  // namespace
 
