@@ -92,6 +92,8 @@ char* SignWriter::WriteBits(char* target, const std::uint8_t* bits, long long fi
     switch (ink_.size()) {
         case 3:
             return WriteUniform<3>(target, bits, skip, count);
+        case 2:  // a sign in UTF-16, for JavaScript
+            return WriteUniform<2>(target, bits, skip, count);
         case 1:
             return WriteUniform<1>(target, bits, skip, count);
         default:

@@ -17,6 +17,10 @@ bool IsControlCharacter(char32_t codePoint);
 bool IsDrawnAsNothing(char32_t codePoint);
 
 inline bool IsDrawn(char32_t codePoint) {
+    // Printable ASCII and the Hangul syllables, most of most texts, are drawn without a look-up.
+    if ((codePoint >= 0x20 && codePoint < 0x7F) || (codePoint >= 0xAC00 && codePoint <= 0xD7A3)) {
+        return true;
+    }
     return !IsControlCharacter(codePoint) && !IsDrawnAsNothing(codePoint);
 }
 

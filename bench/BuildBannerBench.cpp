@@ -27,6 +27,14 @@ const std::string kJeul = "즐";
 const std::string kWide = std::string(250, 'M') + "꾸욱";      // 2524 px
 const std::string kNearEdge = std::string(297, 'M') + "꾸욱";  // 2994 px: all on the surface
 const std::string kPastEdge = std::string(330, 'M') + "꾸욱";  // 3324 px: 325 columns past it
+// A chat line of 430 characters, as bench/npm-banner times it in Node.
+const std::string kText430 = [] {
+    std::string text;
+    for (int i = 0; i < 26; ++i) {
+        text += "꾸욱 즐, Hello 배포! ";
+    }
+    return text + "꾸욱 즐, Hello 배포";
+}();
 
 std::size_t BannerBytes(const std::string& text) {
     kkuuk::MemoryView view;
@@ -118,6 +126,8 @@ BENCHMARK_CAPTURE(Warm, near_edge_2994px, kNearEdge);
 BENCHMARK_CAPTURE(Memcpy, near_edge_2994px, kNearEdge);
 BENCHMARK_CAPTURE(Warm, past_edge_3324px, kPastEdge);
 BENCHMARK_CAPTURE(Memcpy, past_edge_3324px, kPastEdge);
+BENCHMARK_CAPTURE(Warm, text_430_characters, kText430);
+BENCHMARK_CAPTURE(Memcpy, text_430_characters, kText430);
 BENCHMARK_CAPTURE(Cold, jeul, kJeul);
 BENCHMARK_CAPTURE(Cold, wide_2524px, kWide);
 BENCHMARK(Ascii);

@@ -1,7 +1,9 @@
 // Time from a click on "꾸욱" to the banner painted in the banner box, beside the time
 // QPlainTextEdit::setPlainText and the first paint take for the same final text in a box like
-// Memo1, and in one whose font is shaped in full (Qt's default), in one run.
-// Run under QT_QPA_PLATFORM=offscreen or on a display.
+// Memo1, and in one whose font is shaped in full (Qt's default), in one run. The three are
+// timed in turn, round after round, and each ratio is the median of the rounds' own ratios, so
+// that a busy moment of the machine falls on both sides of one. Usage: kkuuk_window_bench
+// [ROUNDS] (default 15). Run under QT_QPA_PLATFORM=offscreen or on a display.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/Application.h"
@@ -16,6 +19,9 @@
 #include "ui/Unit1.h"
 
 namespace {
+
+// The widest text measured: 32,767 syllables, the most a QLineEdit once held.
+constexpr int kWidestText = 32767;
 
 double Median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
@@ -78,19 +84,20 @@ void Compare(TForm1& form, const char* name, const QString& text, int rounds) {
     std::vector<double> click;
     std::vector<double> plain;
     std::vector<double> fullyShaped;
+    std::vector<double> toPlain;
+    std::vector<double> toShaped;
     for (int i = 0; i < rounds; ++i) {
         click.push_back(ClickToPaint(form));
         plain.push_back(SetPlainTextToPaint(alike.Box(), banner));
         fullyShaped.push_back(SetPlainTextToPaint(shaped.Box(), banner));
+        toPlain.push_back(click.back() / plain.back());
+        toShaped.push_back(click.back() / fullyShaped.back());
     }
-    const double clickMs = Median(click);
-    const double plainMs = Median(plain);
-    const double shapedMs = Median(fullyShaped);
     std::printf(
         "%-28s %8lld signs/line  click→painted %9.2f ms  setPlainText→painted %9.2f ms "
-        "(ratio %.2f)  with full shaping %9.2f ms (ratio %.2f)\n",
-        name, static_cast<long long>(banner.indexOf(u'\n')), clickMs, plainMs, clickMs / plainMs,
-        shapedMs, clickMs / shapedMs);
+        "(ratio %.2f)  with full shaping %9.2f ms (ratio %.2f)  %d rounds\n",
+        name, static_cast<long long>(banner.indexOf(u'\n')), Median(click), Median(plain),
+        Median(toPlain), Median(fullyShaped), Median(toShaped), rounds);
 }
 
 // The process's peak resident memory so far, in KiB.
@@ -110,7 +117,7 @@ long PeakRssKiB() {
 // A second conversion must free the first banner: peak memory after five wide conversions
 // stays near the peak after one.
 void ComparePeakMemory(TForm1& form) {
-    form.Edit1->setText(QString(form.Edit1->maxLength(), u'즐'));
+    form.Edit1->setText(QString(kWidestText, u'즐'));
     form.Button1->click();
     form.Memo1->viewport()->repaint();
     const long afterOne = PeakRssKiB();
@@ -135,7 +142,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ComparePeakMemory(form);
-    Compare(form, "about 3000 px (250 x 즐)", QString(250, u'즐'), 9);
-    Compare(form, "widest Edit1 text (32767)", QString(form.Edit1->maxLength(), u'즐'), 5);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    Compare(form, "about 3000 px (250 x 즐)", QString(250, u'즐'), 3 * rounds);
+    Compare(form, "32767 x 즐", QString(kWidestText, u'즐'), rounds);
     return 0;
 }

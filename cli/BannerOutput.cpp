@@ -1,6 +1,7 @@
 #include "BannerOutput.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace kkuuk {
@@ -14,9 +15,11 @@ void WriteRepeated(ByteSink& out, std::string_view sign, long long count) {
     if (count <= 0) {
         return;
     }
-    std::string chunk;
-    for (long long i = 0; i < std::min(count, kChunkSigns); ++i) {
-        chunk += sign;
+    // The chunk doubles until it is whole: a dozen copies rather than one a sign.
+    std::string chunk(static_cast<std::size_t>(std::min(count, kChunkSigns)) * sign.size(), '\0');
+    std::memcpy(chunk.data(), sign.data(), sign.size());
+    for (std::size_t filled = sign.size(); filled < chunk.size(); filled *= 2) {
+        std::memcpy(chunk.data() + filled, chunk.data(), std::min(filled, chunk.size() - filled));
     }
     for (long long left = count; left > 0; left -= kChunkSigns) {
         const auto signs = static_cast<std::size_t>(std::min(left, kChunkSigns));

@@ -24,7 +24,12 @@ BannerPrinter::BannerPrinter(const CompanionOptions& options, ByteSink& out, Byt
       out_(out),
       err_(err),
       maxSigns_(MaxSigns(options)),
-      writer_(options.ink, options.paper) {}
+      ownSigns_(std::in_place, options.ink, options.paper),
+      writer_(*ownSigns_) {}
+
+BannerPrinter::BannerPrinter(const CompanionOptions& options, const SignWriter& signs,
+                             ByteSink& out, ByteSink& err)
+    : options_(options), out_(out), err_(err), maxSigns_(MaxSigns(options)), writer_(signs) {}
 
 void BannerPrinter::Print(std::string_view text, std::string_view where) {
     where_ = where;

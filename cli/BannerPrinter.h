@@ -25,6 +25,10 @@ namespace kkuuk {
 class BannerPrinter final : public LineHandler {
 public:
     BannerPrinter(const CompanionOptions& options, ByteSink& out, ByteSink& err);
+    // The same with signs made beforehand from the options' ink and paper, for a caller that
+    // prints many texts with the same options.
+    BannerPrinter(const CompanionOptions& options, const SignWriter& signs, ByteSink& out,
+                  ByteSink& err);
 
     // Prints the banners of one whole text; where names the text in messages.
     void Print(std::string_view text, std::string_view where);
@@ -47,7 +51,8 @@ private:
     ByteSink& out_;
     ByteSink& err_;
     int maxSigns_;
-    SignWriter writer_;
+    std::optional<SignWriter> ownSigns_;
+    const SignWriter& writer_;
     std::optional<BannerDrawing> drawing_;
     bool started_ = false;  // bytes of the text have come
     std::string where_;     // names the text in messages

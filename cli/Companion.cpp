@@ -52,7 +52,7 @@ void PrintFilterList(ByteSink& out) {
 
 int Run(const CompanionOptions& options, ByteSource& in, ByteSink& out, ByteSink& err) {
     if (options.help) {
-        out.Write(CompanionHelp());
+        out.Write(kCompanionHelp);
         return kExitSuccess;
     }
     if (options.version) {
@@ -65,6 +65,10 @@ int Run(const CompanionOptions& options, ByteSource& in, ByteSink& out, ByteSink
     }
     BannerPrinter printer(options, out, err);
     if (options.words.empty()) {
+        if (const std::string_view hint = in.TypingHint(); !hint.empty()) {
+            err.Write(std::string(kProgram) + std::string(hint) + "\n");
+            err.Flush();
+        }
         PrintInputLines(in, out, printer);
     } else {
         printer.Print(JoinWords(options.words), "text");

@@ -1,20 +1,33 @@
 #include "CompanionOptions.h"
 
-#include <string>
-#include <string_view>
-
 namespace kkuuk {
 
-namespace {
+// cmd keeps single quotes as part of an argument; its users quote with double ones. The console
+// reads typed text as characters and other input in its code page unless it is UTF-8.
+#ifdef _WIN32
+#define KKUUK_QUOTE "\""
+#define KKUUK_INPUT_RULE                                                                         \
+    "\nStandard input: a console is read as typed, a line ending a text, and Ctrl+Z at the "     \
+    "start\n"                                                                                    \
+    "of a line ends the input. A line of a pipe or file that is not UTF-8 is read in the "       \
+    "console's\n"                                                                                \
+    "input code page (chcp; 949 on Korean Windows), or without a console in the system's ANSI\n" \
+    "code page. /? prints this help.\n"
+#else
+#define KKUUK_QUOTE "'"
+#define KKUUK_INPUT_RULE ""
+#endif
 
-constexpr std::string_view kHelp = R"(Usage: kkuuk-banner [OPTIONS] [TEXT...]
+const char* const kCompanionHelp =
+    R"(Usage: kkuuk-banner [OPTIONS] [TEXT...]
 Prints TEXT as a banner of 13 lines of squares: "■" where the pixel font draws ink, "□" where
 it leaves paper. The words of TEXT are joined by single spaces. Without TEXT, every line of
 standard input becomes a banner of its own, one empty line between two banners.
 
 Signs and size:
   --ink S             draw ink with the string S instead of "■"
-                        kkuuk-banner --ink '#' --paper . 즐
+)"
+    "                        kkuuk-banner --ink " KKUUK_QUOTE "#" KKUUK_QUOTE R"( --paper . 즐
   --paper S           draw paper with the string S instead of "□"
                         kkuuk-banner --ink 🟥 --paper ⬜ 꾸욱
                       (a sign is at most 64 bytes, which every emoji sequence fits)
@@ -45,7 +58,7 @@ Filters, applied in the order given to each banner after wrapping:
   -F, --filter NAME   apply the filter NAME; chain several as crop:border or repeat -F
                         kkuuk-banner -F crop:border 즐
                         kkuuk-banner -F right 세로     (a vertical banner for phones)
-  -F list             list the filters: @FILTERS@
+  -F list             list the filters: crop, flip, flop, 180, left, right, border
 
   -h, --help          print this help and exit
   --version           print the version and exit
@@ -56,22 +69,6 @@ warning on standard error names it.
 Exit status: 0 on success, 1 when a text is not valid UTF-8 (that banner is skipped, the others
 are printed), the font cannot be used, or standard input cannot be read or standard output
 written, 2 for a usage error.
-)";
-
-}  // namespace
-
-const std::string& CompanionHelp() {
-    static const std::string help = [] {
-        std::string names;
-        for (const Filter& filter : AllFilters()) {
-            names += (names.empty() ? "" : ", ") + std::string(filter.name);
-        }
-        std::string text(kHelp);
-        const std::string_view placeholder = "@FILTERS@";
-        text.replace(text.find(placeholder), placeholder.size(), names);
-        return text;
-    }();
-    return help;
-}
+)" KKUUK_INPUT_RULE;
 
 }  // namespace kkuuk

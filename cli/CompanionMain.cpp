@@ -1,4 +1,5 @@
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -6,18 +7,19 @@
 
 #include "Companion.h"
 #include "Descriptors.h"
+#include "StandardInput.h"
 
 namespace kkuuk {
 
 int CompanionMain(int argc, char** argv) {
     HoldStandardDescriptors();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    DescriptorSource in(0, "standard input");
+    const std::unique_ptr<ByteSource> in = OpenStandardInput();
     DescriptorSink out(1, "standard output");
     MessageSink err;
     int status = kExitUnusableInput;
     try {
-        status = RunCompanion(arguments, in, out, err);
+        status = RunCompanion(arguments, *in, out, err);
     } catch (const std::exception& error) {
         const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
         try {

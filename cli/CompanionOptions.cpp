@@ -77,9 +77,10 @@ bool TakesValue(std::string_view name) {
 
 class Parser {
 public:
-    explicit Parser(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
+    Parser(const std::vector<std::string_view>& arguments, CompanionOptions& options)
+        : arguments_(arguments), options_(options) {}
 
-    CompanionOptions Parse() {
+    void Parse() {
         bool optionsEnded = false;
         while (next_ < arguments_.size()) {
             const std::string_view argument = arguments_[next_++];
@@ -93,52 +94,10 @@ public:
                 ParseShortCluster(argument);
             }
         }
-        return std::move(options_);
     }
 
-private:
-    // "--name", "--name=value" or "--name value".
-    void ParseLong(std::string_view argument) {
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        if (!TakesValue(name) && equals != std::string_view::npos) {
-            Apply(name, name, std::nullopt);  // fails for an unknown name first
-            throw UsageError("option " + std::string(name) + " takes no value");
-        }
-        std::optional<std::string_view> value;
-        if (equals != std::string_view::npos) {
-            value = argument.substr(equals + 1);
-        }
-        Apply(name, name, value);
-    }
-
-    // "-tc", "-w80", "-w 80", "-Fcrop".
-    void ParseShortCluster(std::string_view argument) {
-        for (std::size_t i = 1; i < argument.size(); ++i) {
-            const std::string shown = "-" + std::string(1, argument[i]);
-            const std::string_view name = LongName(argument[i]);
-            if (name.empty()) {
-                throw UsageError("unknown option '" + shown + "'");
-            }
-            if (TakesValue(name)) {
-                const std::string_view rest = argument.substr(i + 1);
-                Apply(name, shown, rest.empty() ? std::nullopt : std::optional(rest));
-                return;
-            }
-            Apply(name, shown, std::nullopt);
-        }
-    }
-
-    std::string_view Value(std::string_view shown, std::optional<std::string_view> attached) {
-        if (attached) {
-            return *attached;
-        }
-        if (next_ >= arguments_.size()) {
-            throw UsageError("option " + std::string(shown) + " needs a value");
-        }
-        return arguments_[next_++];
-    }
-
+    // The option of the long name `name`, called `shown` in messages; a value not attached
+    // is the next argument.
     void Apply(std::string_view name, std::string_view shown,
                std::optional<std::string_view> attached) {
         if (name == "--help") {
@@ -173,6 +132,49 @@ private:
         }
     }
 
+private:
+    // "--name", "--name=value" or "--name value".
+    void ParseLong(std::string_view argument) {
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        if (!TakesValue(name) && equals != std::string_view::npos) {
+            Apply(name, name, std::nullopt);  // fails for an unknown name first
+            throw UsageError("option " + std::string(name) + " takes no value");
+        }
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        }
+        Apply(name, name, value);
+    }
+
+    // "-tc", "-w80", "-w 80", "-Fcrop".
+    void ParseShortCluster(std::string_view argument) {
+        for (std::size_t i = 1; i < argument.size(); ++i) {
+            const std::string shown{'-', argument[i]};
+            const std::string_view name = LongName(argument[i]);
+            if (name.empty()) {
+                throw UsageError("unknown option '" + shown + "'");
+            }
+            if (TakesValue(name)) {
+                const std::string_view rest = argument.substr(i + 1);
+                Apply(name, shown, rest.empty() ? std::nullopt : std::optional(rest));
+                return;
+            }
+            Apply(name, shown, std::nullopt);
+        }
+    }
+
+    std::string_view Value(std::string_view shown, std::optional<std::string_view> attached) {
+        if (attached) {
+            return *attached;
+        }
+        if (next_ >= arguments_.size()) {
+            throw UsageError("option " + std::string(shown) + " needs a value");
+        }
+        return arguments_[next_++];
+    }
+
     void AddFilters(std::string_view chain) {
         if (chain == "list") {
             options_.listFilters = true;
@@ -185,13 +187,21 @@ private:
 
     const std::vector<std::string_view>& arguments_;
     std::size_t next_ = 0;
-    CompanionOptions options_;
+    CompanionOptions& options_;
 };
 
 }  // namespace
 
 CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& arguments) {
-    return Parser(arguments).Parse();
+    CompanionOptions options;
+    Parser(arguments, options).Parse();
+    return options;
+}
+
+void ApplyCompanionOption(CompanionOptions& options, std::string_view name, std::string_view shown,
+                          std::optional<std::string_view> value) {
+    const std::vector<std::string_view> none;
+    Parser(none, options).Apply(name, shown, value);
 }
 
 }  // namespace kkuuk

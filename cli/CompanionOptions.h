@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ struct CompanionOptions {
     std::string paper{kPaper};
     int dpi = kDefaultDpi;
     bool crlf = false;
+    // Line ends in UTF-16LE, as JavaScript strings hold text; whoever sets it hands BannerPrinter
+    // signs in UTF-16LE too.
+    bool utf16 = false;
     int width = 0;               // signs a banner may take; 0 never wraps
     bool terminalWidth = false;  // take the width from the terminal
     int cellWidth = 0;           // columns a sign takes on screen; 0 asks the locale
@@ -29,12 +33,20 @@ struct CompanionOptions {
 };
 
 inline std::string_view LineEnd(const CompanionOptions& options) {
+    using namespace std::string_view_literals;
+    if (options.utf16) {
+        return options.crlf ? "\r\0\n\0"sv : "\n\0"sv;
+    }
     return options.crlf ? "\r\n" : "\n";
 }
 
 CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& arguments);
 
-// The text of --help.
-const std::string& CompanionHelp();
+// Sets one option by its long name ("--dpi") as a library takes it, naming it `shown` in the
+// UsageError of a bad value.
+void ApplyCompanionOption(CompanionOptions& options, std::string_view name, std::string_view shown,
+                          std::optional<std::string_view> value);
+
+extern const char* const kCompanionHelp;
 
 }  // namespace kkuuk

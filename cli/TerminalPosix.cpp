@@ -1,13 +1,25 @@
 #include "Terminal.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
 
 namespace kkuuk {
 
+#ifdef __EMSCRIPTEN__
+// Compiled to WebAssembly, the terminal is the JavaScript host's (see DescriptorsJavaScript.cpp).
+EM_JS(int, HostConsoleColumns, (), { return Module.kkuukHost ? Module.kkuukHost.columns() : 0; });
+
+int ConsoleColumns() {
+    return HostConsoleColumns();
+}
+#else
 int ConsoleColumns() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
@@ -15,6 +27,7 @@ int ConsoleColumns() {
     }
     return 0;
 }
+#endif
 
 int LocaleSignWidth() {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {

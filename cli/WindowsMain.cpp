@@ -10,17 +10,13 @@
 
 namespace {
 
-// The console shows UTF-8 while the program runs; the code pages it had come back at the end.
+// The console shows UTF-8 while the program runs; the code page it had comes back at the end.
+// Its input code page stays: typed text is read as characters, and piped text that is not
+// UTF-8 is read in that code page.
 class Utf8Console {
 public:
-    Utf8Console() : input_(GetConsoleCP()), output_(GetConsoleOutputCP()) {
-        SetConsoleCP(CP_UTF8);
-        SetConsoleOutputCP(CP_UTF8);
-    }
+    Utf8Console() : output_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
     ~Utf8Console() {
-        if (input_ != 0) {
-            SetConsoleCP(input_);
-        }
         if (output_ != 0) {
             SetConsoleOutputCP(output_);
         }
@@ -29,7 +25,6 @@ public:
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
-    UINT input_;
     UINT output_;
 };
 
@@ -45,8 +40,12 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> words;
     std::vector<char*> arguments;
     words.reserve(static_cast<std::size_t>(argc));
+    bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
-        words.push_back(kkuuk::Utf8FromWide(argv[i]));
+        std::string word = kkuuk::Utf8FromWide(argv[i]);
+        optionsEnded = optionsEnded || word == "--";
+        // The Windows way of asking for help.
+        words.push_back(!optionsEnded && i > 0 && word == "/?" ? "--help" : std::move(word));
     }
     for (std::string& word : words) {
         arguments.push_back(word.data());

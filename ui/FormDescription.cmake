@@ -20,7 +20,7 @@ endfunction()
 # out = the string property of the widget called name (the first such property after it).
 function(form_string name property out)
     string(REGEX MATCH "name=\"${name}\">.*" rest "${form_ui}")
-    string(REGEX MATCH "<property name=\"${property}\">[ \r\n]*<string>([^<]*)</string>" found "${rest}")
+    string(REGEX MATCH "<property name=\"${property}\"[^>]*>[ \r\n]*<string>([^<]*)</string>" found "${rest}")
     if(NOT found)
         message(FATAL_ERROR "${form_path} gives no ${property} for ${name}")
     endif()

@@ -3,14 +3,12 @@
 // { id, cleared, banner } or, on failure, { id, cleared, banner, error, broken }: cleared tells
 // whether the box is to be emptied, banner holds the lines made (each ending in LF), broken that
 // the engine can do no more and this worker is to be replaced.
-import { loadEngine } from "./engine.js";
+import { banner, ready } from "./kkuuk.js";
 
 // The longest banner, in UTF-16 units with its line breaks, that the box takes within about
 // half a second in either browser engine (showing one of 16 million takes Chromium 8 s, and
 // soon after that a browser cannot hold the string at all).
 const kMaxBannerLength = 1_000_000;
-
-let engine = null;
 
 // length is the banner's length when it is known.
 function tooLongMessage(length) {
@@ -20,54 +18,28 @@ function tooLongMessage(length) {
         + " 글을 줄여 주세요.";
 }
 
-// The one place that speaks to the engine: text to the lines of its banner, which only the
-// view's clear() and appendLine(line) see.
-function build(text, view) {
-    engine.build(text, view);
-}
-
-// The lines of text's banner in one string. A banner longer than the page can show is not
-// kept at all, so the page can refuse it whole and leave the box as it was.
-function convert(text) {
-    const lines = [];
-    let length = 0;
-    let cleared = false;
-    let tooLong = false;
-    const view = {
-        clear() {
-            cleared = true;
-            lines.length = 0;
-            length = 0;
-        },
-        appendLine(line) {
-            length += line.length + 1;
-            if (length > kMaxBannerLength) {
-                tooLong = true;
-                lines.length = 0;
-            } else {
-                lines.push(line, "\n");
-            }
-        },
-    };
+// The banner of text in one string, made whole by the engine. A banner longer than the page can
+// show is refused whole, so the box stays as it was.
+async function convert(text) {
+    let made;
     try {
-        build(text, view);
+        made = await banner(text);
     } catch (error) {
         if (error instanceof RangeError) {
             return { cleared: false, banner: "", broken: false, error: tooLongMessage(0) };
         }
         const broken = error instanceof WebAssembly.RuntimeError;
-        return { cleared: cleared && !tooLong, banner: lines.join(""), broken,
-                 error: error.message ?? String(error) };
+        return { cleared: false, banner: "", broken, error: error.message ?? String(error) };
     }
-    if (tooLong) {
-        return { cleared: false, banner: "", broken: false, error: tooLongMessage(length) };
+    if (made.length > kMaxBannerLength) {
+        return { cleared: false, banner: "", broken: false, error: tooLongMessage(made.length) };
     }
-    return { cleared, banner: lines.join("") };
+    return { cleared: text !== "", banner: made };
 }
 
 async function start(wasm) {
     try {
-        engine = await loadEngine(wasm);
+        await ready(wasm);
         postMessage({ ready: true });
     } catch (error) {
         postMessage({ ready: false, error: error.message ?? String(error) });
@@ -78,6 +50,6 @@ onmessage = ({ data }) => {
     if ("wasm" in data) {
         start(data.wasm);
     } else {
-        postMessage({ id: data.id, ...convert(data.text) });
+        convert(data.text).then((result) => postMessage({ id: data.id, ...result }));
     }
 };

@@ -15,11 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# No link time in the PE header (it would make every link another file); stripping for the
+# zip stamps SOURCE_DATE_EPOCH instead.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 find_program(KKUUK_WINE NAMES wine)
 if(KKUUK_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${KKUUK_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run")
 endif()
 
 

@@ -112,6 +112,28 @@ private slots:
         QCOMPARE(kkuuk.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(kkuuk.readAllStandardError()), message);
     }
+
+    // Beside a Wayland display, an X display is tried first: here one that is not there, so the
+    // window opens on the Wayland one after all.
+    void triesXWaylandFirstThenWayland() {
+#ifndef KKUUK_UNDER_WESTON
+        QSKIP("needs weston and Qt's Wayland plugin");
+#else
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcess kkuuk;
+        kkuuk.setProcessEnvironment(environment);
+        kkuuk.start(QStringLiteral(KKUUK_UNDER_WESTON),
+                    {QStringLiteral("env"), QStringLiteral("-u"), QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("DISPLAY=:kkuuk-none"), QStringLiteral("timeout"),
+                     QStringLiteral("3"), QStringLiteral(KKUUK_WINDOW_PROGRAM)});
+        QVERIFY(kkuuk.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(kkuuk.readAllStandardError());
+        QVERIFY2(kkuuk.exitCode() == 124, qPrintable(errors));  // still open when stopped
+        QVERIFY2(errors.contains(QStringLiteral("could not connect to display :kkuuk-none")),
+                 qPrintable(errors));
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(WindowStartTest)

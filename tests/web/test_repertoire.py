@@ -38,8 +38,9 @@ class RepertoireTest(unittest.TestCase):
                 batch = texts[start:start + BATCH]
                 drawn = chromium.driver.execute_async_script(
                     """const [texts, done] = arguments;
-                    import("./engine.js").then((m) => m.loadEngine()).then((engine) =>
-                        done(texts.map((text) => engine.lines(text))), (e) => done(String(e)));
+                    import("./kkuuk.js").then(({ banner }) => Promise.all(texts.map((text) => banner(text))))
+                        .then((drawn) => done(drawn.map((lines) => lines.split("\\n").slice(0, -1))),
+                              (e) => done(String(e)));
                     """, batch)
                 self.assertIsInstance(drawn, list, drawn)
                 for text, lines, banner in zip(batch, drawn, expected[start:]):

@@ -4,34 +4,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
-#include "app/windows/Application.h"
 #include "banner/BuildBanner.h"
-#include "banner/WindowsText.h"
 #include "tests/support/MemoryView.h"
+#include "tests/windows/WindowTesting.h"
 #include "ui/windows/MemoView.h"
-#include "ui/windows/Unit1.h"
-#include "ui/windows/WindowText.h"
 
+namespace kkuuk::testing {
 namespace {
-
-std::string Utf8Text(HWND window) {
-    return kkuuk::Utf8FromWide(WindowText(window));
-}
-
-// The banner as the box holds it: every line ended by CR LF.
-std::string FixtureWithCrLf(const char* name) {
-    std::ifstream file(std::string(KKUUK_FIXTURE_DIR) + "/" + name, std::ios::binary);
-    std::string text;
-    for (std::string line; std::getline(file, line);) {
-        text += line + "\r\n";
-    }
-    return text;
-}
 
 RECT PlaceIn(HWND control, HWND parent) {
     RECT rect{};
@@ -124,8 +106,8 @@ protected:
 
     void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
 
-    kkuuk::Application application_;
-    TForm1 form_{kkuuk::Application::Guard};
+    Application application_;
+    TForm1 form_{Application::Guard};
 };
 
 TEST_F(Unit1, FormHasItsDesignedPlacesAndSizes) {
@@ -178,7 +160,7 @@ TEST_F(Unit1, FormHasItsCaptionsStylesAndFonts) {
 
     for (HWND control : {form_.Edit1, form_.Button1, form_.Memo1, form_.Label1}) {
         const LOGFONTW font = FontOf(control);
-        EXPECT_EQ(kkuuk::Utf8FromWide(font.lfFaceName), "굴림");
+        EXPECT_EQ(Utf8FromWide(font.lfFaceName), "굴림");
         EXPECT_EQ(font.lfHeight, -12);
         EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
         EXPECT_EQ(font.lfUnderline != 0, control == form_.Label1);
@@ -221,8 +203,8 @@ TEST_F(Unit1, BannerOfTheWidestTextIsShownWholeAndStaysEditable) {
     }
     SetWindowTextW(form_.Edit1, text.c_str());
     Click(form_.Button1);
-    kkuuk::MemoryView view;
-    kkuuk::BuildBanner(kkuuk::Utf8FromWide(text), view);
+    MemoryView view;
+    BuildBanner(Utf8FromWide(text), view);
     std::string expected;
     for (const std::string& line : view.Lines()) {
         expected += line + "\r\n";
@@ -260,10 +242,10 @@ TEST_F(Unit1, TabMovesTheFocusThroughEditButtonAndMemo) {
 TEST_F(Unit1, FailureIsShownInABoxTitledWithTheProgramAndTheWindowGoesOn) {
     {
         BoxWatcher boxes;
-        kkuuk::Application::Guard([] { throw std::runtime_error("이 글꼴을 읽을 수 없습니다"); });
+        Application::Guard([] { throw std::runtime_error("이 글꼴을 읽을 수 없습니다"); });
         EXPECT_EQ(boxes.seen, 1);
         EXPECT_EQ(boxes.title, L"kkuuk_window_tests");
-        EXPECT_EQ(kkuuk::Utf8FromWide(boxes.text), "이 글꼴을 읽을 수 없습니다");
+        EXPECT_EQ(Utf8FromWide(boxes.text), "이 글꼴을 읽을 수 없습니다");
     }
     Click(form_.Button1);
     EXPECT_EQ(Utf8Text(form_.Memo1), FixtureWithCrLf("jeul.banner"));
@@ -276,8 +258,9 @@ TEST_F(Unit1, EachClickOnTheCreditOpensABrowser) {
         SendMessageW(form_.Label1, WM_LBUTTONDOWN, MK_LBUTTON, 0);
         SendMessageW(form_.Label1, WM_LBUTTONUP, 0, 0);
     }
-    EXPECT_EQ(boxes.seen, 0) << kkuuk::Utf8FromWide(boxes.text);
+    EXPECT_EQ(boxes.seen, 0) << Utf8FromWide(boxes.text);
     EXPECT_EQ(CountBrowserWindows(), before + 2);
 }
 
 }  // namespace
+}  // namespace kkuuk::testing

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 #include "MemoView.h"
@@ -15,22 +17,17 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
-
-int ScreenDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : kkuuk::kDefaultDpi;
-}
+// Posted when a text box loses the focus, to look where the focus went once it is there.
+constexpr UINT kTextBoxLeft = WM_APP;
 
 // The design is at 96 dpi; other resolutions scale it.
-int Scaled(int pixels) {
-    return MulDiv(pixels, ScreenDpi(), kkuuk::kDefaultDpi);
+int Scaled(int pixels, int dpi) {
+    return MulDiv(pixels, dpi, kkuuk::kDefaultDpi);
 }
 
 // Gulim, 12 pixels high at 96 dpi.
-HFONT DesignFont(bool underlined) {
-    return CreateFontW(-Scaled(12), 0, 0, 0, FW_NORMAL, FALSE, underlined, FALSE, ANSI_CHARSET,
+HFONT DesignFont(bool underlined, int dpi) {
+    return CreateFontW(-Scaled(12, dpi), 0, 0, 0, FW_NORMAL, FALSE, underlined, FALSE, ANSI_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, L"굴림");
 }
@@ -48,6 +45,16 @@ void FitToCaption(HWND label, HFONT font) {
     GetWindowRect(label, &place);
     MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&place), 2);
     MoveWindow(label, place.left, place.top, size.cx, size.cy, FALSE);
+}
+
+// A multi-line edit control in a dialog turns Escape into WM_CLOSE to the dialog, which would
+// end the program and its banner; here Escape does nothing.
+LRESULT CALLBACK IgnoreEscape(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE) {
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -68,12 +75,17 @@ TForm1::~TForm1() {
     DeleteObject(formFont_);
     DeleteObject(labelFont_);
     DeleteObject(labelBrush_);
+    for (HICON icon : {bigIcon_, smallIcon_}) {
+        if (icon) {
+            DestroyIcon(icon);
+        }
+    }
 }
 
 void TForm1::Button1Click() {
     const std::string text = kkuuk::Utf8FromWide(WindowText(Edit1));
     MemoView view(Memo1);
-    kkuuk::BuildBanner(text, view, ScreenDpi());
+    kkuuk::BuildBanner(text, view, dpi_);
 }
 
 void TForm1::Label1Click() {
@@ -88,32 +100,72 @@ void TForm1::OpenInBrowser(const std::string& url) {
     browser.CallMethod("Navigate", {url});
 }
 
-// Puts the form and its controls at their designed places in pixels; the credit, in its own
-// underlined font, takes the size of its caption.
-void TForm1::Place() {
+// Puts the form and its controls at their designed places and sizes at the window's resolution,
+// the form's corner at corner (in pixels of the screen); the credit, in its own underlined font,
+// takes the size of its caption.
+void TForm1::Place(int dpi, POINT corner) {
+    dpi_ = dpi;
     const PixelRect& form = kForm1Layout.form;
-    RECT frame{0, 0, Scaled(form.width), Scaled(form.height)};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
-    SetWindowPos(handle_, nullptr, Scaled(form.left), Scaled(form.top), frame.right - frame.left,
+    RECT frame{0, 0, Scaled(form.width, dpi), Scaled(form.height, dpi)};
+    // The frame is drawn at the window's own resolution, which the system has already changed
+    // when it tells of a move to another screen.
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)),
+                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)),
+                             GetDpiForWindow(handle_));
+    SetWindowPos(handle_, nullptr, corner.x, corner.y, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     for (const ControlLayout& control : kForm1Layout.controls) {
-        MoveWindow(GetDlgItem(handle_, control.id), Scaled(control.rect.left),
-                   Scaled(control.rect.top), Scaled(control.rect.width),
-                   Scaled(control.rect.height), FALSE);
+        MoveWindow(GetDlgItem(handle_, control.id), Scaled(control.rect.left, dpi),
+                   Scaled(control.rect.top, dpi), Scaled(control.rect.width, dpi),
+                   Scaled(control.rect.height, dpi), TRUE);
     }
     // The dialog manager makes its font in the default character set; the design asks for ANSI.
-    formFont_ = DesignFont(false);
-    labelFont_ = DesignFont(true);
+    const HFONT oldForm = formFont_;
+    const HFONT oldLabel = labelFont_;
+    formFont_ = DesignFont(false, dpi);
+    labelFont_ = DesignFont(true, dpi);
     for (HWND control : {Edit1, Button1, Memo1}) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), TRUE);
     }
-    SendMessageW(Label1, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
-    labelBrush_ = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
+    SendMessageW(Label1, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), TRUE);
+    DeleteObject(oldForm);
+    DeleteObject(oldLabel);
     FitToCaption(Label1, labelFont_);
-    // An edit control refuses typing past 30,000 characters by default; a banner of the
-    // widest text is longer, and the box stays editable.
-    SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
+    SetIcons(dpi);
+}
+
+// The application's icon, drawn for the title bar (small) and the task bar and Alt+Tab (big) at
+// the window's resolution.
+void TForm1::SetIcons(int dpi) {
+    const auto load = [dpi](int metric) {
+        const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(dpi));
+        return static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+    };
+    const HICON big = load(SM_CXICON);
+    const HICON small = load(SM_CXSMICON);
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    for (HICON old : {bigIcon_, smallIcon_}) {
+        if (old) {
+            DestroyIcon(old);
+        }
+    }
+    bigIcon_ = big;
+    smallIcon_ = small;
+}
+
+void TForm1::Prepare() {
+    const int dpi = static_cast<int>(GetDpiForWindow(handle_));
+    const PixelRect& form = kForm1Layout.form;
+    Place(dpi, {Scaled(form.left, dpi), Scaled(form.top, dpi)});
+    labelBrush_ = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
+    // An edit control takes no more than 30,000 characters, typed or pasted, by default; a
+    // text may be of any length, and a banner of a wide one is longer still.
+    for (HWND box : {Edit1, Memo1}) {
+        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+    }
+    SetWindowSubclass(Memo1, IgnoreEscape, 0, 0);
 }
 
 INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -121,7 +173,11 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             const int control = LOWORD(wParam);
             const int event = HIWORD(wParam);
-            if (control == IDC_BUTTON1 && event == BN_CLICKED) {
+            if (event == EN_SETFOCUS && (control == IDC_EDIT1 || control == IDC_MEMO1)) {
+                inputMethod_.EnterTextBox(control == IDC_EDIT1 ? kEdit1ImeName : kMemo1ImeName);
+            } else if (event == EN_KILLFOCUS && (control == IDC_EDIT1 || control == IDC_MEMO1)) {
+                PostMessageW(handle_, kTextBoxLeft, 0, 0);
+            } else if (control == IDC_BUTTON1 && event == BN_CLICKED) {
                 guard_([this] { Button1Click(); });
             } else if (control == IDC_LABEL1 && event == STN_CLICKED) {
                 guard_([this] { Label1Click(); });
@@ -142,6 +198,17 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             SetWindowLongPtrW(handle_, DWLP_MSGRESULT, TRUE);
             return TRUE;
+        case kTextBoxLeft:
+            if (GetFocus() != Edit1 && GetFocus() != Memo1) {
+                inputMethod_.LeaveTextBoxes();
+            }
+            return TRUE;
+        case WM_DPICHANGED: {
+            // Moved to a screen of another resolution: the system suggests where the form goes.
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            Place(HIWORD(wParam), {suggested->left, suggested->top});
+            return TRUE;
+        }
         case WM_CLOSE:
             DestroyWindow(handle_);
             PostQuitMessage(0);
@@ -163,7 +230,7 @@ INT_PTR CALLBACK TForm1::DialogProc(HWND window, UINT message, WPARAM wParam, LP
         form->Button1 = GetDlgItem(window, IDC_BUTTON1);
         form->Memo1 = GetDlgItem(window, IDC_MEMO1);
         form->Label1 = GetDlgItem(window, IDC_LABEL1);
-        form->Place();
+        form->Prepare();
         return TRUE;
     }
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, DWLP_USER));

@@ -3,8 +3,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "InputMethodSwitch.h"
 
 // How the form runs its event handlers: the application object's Guard, which shows an
 // exception a handler throws in the error box instead of letting it unwind through the window
@@ -30,10 +33,15 @@ public:
     void Button1Click();
     void Label1Click();
 
+    // The resolution the form is laid out and its banners drawn at, in dots per inch.
+    int Dpi() const { return dpi_; }
+
 private:
     void OpenInBrowser(const std::string& url);
 
-    void Place();
+    void Prepare();
+    void Place(int dpi, POINT corner);
+    void SetIcons(int dpi);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -42,6 +50,11 @@ private:
     HFONT formFont_ = nullptr;
     HFONT labelFont_ = nullptr;
     HBRUSH labelBrush_ = nullptr;
+    int dpi_ = 96;
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
+    std::unique_ptr<KeyboardLayouts> layouts_ = SystemKeyboardLayouts();
+    InputMethodSwitch inputMethod_{*layouts_};
 };
 
 // The one main window, while it exists.

@@ -1,0 +1,10 @@
+#include "Descriptors.h"
+#include "StandardInput.h"
+
+namespace kkuuk {
+
+std::unique_ptr<ByteSource> OpenStandardInput() {
+    return std::make_unique<DescriptorSource>(0, "standard input");
+}
+
+}  // namespace kkuuk

@@ -1,0 +1,156 @@
+// The engine's entries for JavaScript (kkuuk.js): a banner made as kkuuk-banner makes it and
+// handed back whole, in one buffer, and kkuuk-banner itself on the host's descriptors.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "banner/SignWriter.h"
+#include "banner/Utf8.h"
+#include "cli/BannerPrinter.h"
+#include "cli/Companion.h"
+#include "cli/CompanionOptions.h"
+
+namespace {
+
+// What a call hands back: bytes, and whether they are a failure's message instead.
+struct Result {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    int failed = 0;
+};
+
+// The last call's bytes, kept for the next one to write over.
+std::string& Kept() {
+    static std::string bytes;
+    return bytes;
+}
+
+const Result* Hand(std::string_view bytes, bool failed) {
+    static Result result;
+    if (bytes.data() != Kept().data()) {
+        Kept().assign(bytes);
+    }
+    result = {Kept().data(), Kept().size(), failed ? 1 : 0};
+    return &result;
+}
+
+const Result* Failure(const std::exception& error) {
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    return Hand(memory ? "out of memory" : error.what(), true);
+}
+
+// Options as kkuuk_options_set makes them, with the signs they draw, made once. Banners are
+// made in UTF-16LE, which JavaScript takes as a string without decoding.
+struct PreparedOptions {
+    PreparedOptions() { companion.utf16 = true; }
+    kkuuk::CompanionOptions companion;
+    std::optional<kkuuk::SignWriter> signs;
+};
+
+std::string Utf16(std::string_view utf8) {
+    std::string units;
+    const auto append = [&units](char16_t unit) {
+        units += static_cast<char>(unit & 0xFF);
+        units += static_cast<char>(unit >> 8);
+    };
+    kkuuk::Utf8Decoder decoder;
+    decoder.Feed(utf8, [&](char32_t c) {
+        if (c < 0x10000) {
+            append(static_cast<char16_t>(c));
+        } else {
+            append(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            append(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        }
+    });
+    return units;
+}
+
+class StringSink final : public kkuuk::ByteSink {
+public:
+    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+    void Write(std::string_view bytes) override { bytes_ += bytes; }
+    void Flush() override {}
+
+private:
+    std::string& bytes_;
+};
+
+}  // namespace
+
+extern "C" {
+
+// Options for kkuuk_banner, owned by the caller until kkuuk_options_free.
+EMSCRIPTEN_KEEPALIVE PreparedOptions* kkuuk_options_new() {
+    return std::make_unique<PreparedOptions>().release();
+}
+
+EMSCRIPTEN_KEEPALIVE void kkuuk_options_free(PreparedOptions* options) {
+    std::unique_ptr<PreparedOptions> owned(options);
+}
+
+// Sets the option of the long name `name`, called `shown` in its message, to the size bytes of
+// value, or to none for a null value. Hands back nothing, or the failure.
+EMSCRIPTEN_KEEPALIVE const Result* kkuuk_options_set(PreparedOptions* options, const char* name,
+                                                     const char* shown, const char* value,
+                                                     std::size_t size) {
+    try {
+        std::optional<std::string_view> given;
+        if (value) {
+            given.emplace(value, size);
+        }
+        kkuuk::ApplyCompanionOption(options->companion, name, shown, given);
+        options->signs.reset();
+        return Hand({}, false);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+}
+
+// The banners of text (UTF-8) as kkuuk-banner prints them for the options, in UTF-16LE, or the
+// failure in UTF-8.
+EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const char* text,
+                                                std::size_t size) {
+    std::string& out = Kept();
+    out.clear();
+    std::string messages;
+    try {
+        StringSink outSink(out);
+        StringSink errSink(messages);
+        if (!options->signs) {
+            options->signs.emplace(Utf16(options->companion.ink), Utf16(options->companion.paper));
+        }
+        kkuuk::BannerPrinter printer(options->companion, *options->signs, outSink, errSink);
+        printer.Print(std::string_view(text, size), "text");
+        if (printer.Failed()) {
+            return Hand(messages, true);
+        }
+        return Hand(out, false);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+}
+
+// The environment variable name set to value, or unset for a null value: the host's
+// environment, which kkuuk-banner reads COLUMNS and the locale from.
+EMSCRIPTEN_KEEPALIVE void kkuuk_environment(const char* name, const char* value) {
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+// kkuuk-banner with the arguments argv[1..argc-1] on descriptors 0, 1 and 2 of the host;
+// returns its exit status.
+EMSCRIPTEN_KEEPALIVE int kkuuk_main(int argc, char** argv) {
+    return kkuuk::CompanionMain(argc, argv);
+}
+
+}  // extern "C"

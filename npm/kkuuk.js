@@ -1,0 +1,293 @@
+// kkuuk for JavaScript: banner(text, options) gives the banner kkuuk-banner prints for a text,
+// made by the same engine compiled to WebAssembly (kkuuk-engine.mjs and .wasm beside this file).
+import createEngineModule from "./kkuuk-engine.mjs";
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const utf16Decoder = new TextDecoder("utf-16le");
+// Node's Buffer makes a string of UTF-16 several times faster than its TextDecoder does.
+const NodeBuffer = globalThis.Buffer;
+const kAlignments = ["left", "center", "right"];
+const kKeptOptionSets = 64;
+
+function wellFormed(text) {
+    return text.isWellFormed ? text.isWellFormed() : !/\p{Cs}/u.test(text);
+}
+
+function checkText(text) {
+    if (typeof text !== "string") {
+        throw new TypeError(`text must be a string, not ${typeof text}`);
+    }
+    if (!wellFormed(text)) {
+        throw new Error(`text: invalid UTF-16 at offset ${text.search(/\p{Cs}/u)} (a lone surrogate)`);
+    }
+}
+
+function sign(key, value) {
+    if (typeof value !== "string") {
+        throw new TypeError(`option ${key} takes a string, not ${typeof value}`);
+    }
+    if (!wellFormed(value)) {
+        throw new Error(`option ${key} takes a non-empty UTF-8 string`);
+    }
+    return value;
+}
+
+function wholeNumber(key, value) {
+    if (typeof value !== "number" && typeof value !== "string") {
+        throw new TypeError(`option ${key} takes a number, not ${typeof value}`);
+    }
+    return String(value);
+}
+
+// The options as kkuuk-banner's: [long name, name in messages, value or null], checked there.
+function optionArguments(options) {
+    if (options === null || typeof options !== "object") {
+        throw new TypeError("options must be an object");
+    }
+    const list = [];
+    for (const [key, value] of Object.entries(options)) {
+        if (value === undefined) {
+            continue;
+        }
+        switch (key) {
+            case "ink":
+            case "paper":
+                list.push([`--${key}`, key, sign(key, value)]);
+                break;
+            case "dpi":
+            case "width":
+                list.push([`--${key}`, key, wholeNumber(key, value)]);
+                break;
+            case "crlf":
+                if (typeof value !== "boolean") {
+                    throw new TypeError(`option crlf takes true or false, not ${typeof value}`);
+                }
+                if (value) {
+                    list.push(["--crlf", key, null]);
+                }
+                break;
+            case "align":
+                if (!kAlignments.includes(value)) {
+                    throw new Error(`option align takes 'left', 'center' or 'right', not '${value}'`);
+                }
+                list.push([`--${value}`, key, null]);
+                break;
+            case "filters":
+                for (const chain of typeof value === "string" ? [value] : Array.from(value)) {
+                    // kkuuk-banner's "-F list" lists the filters instead of applying one.
+                    if (chain === "list") {
+                        throw new Error("unknown filter 'list'");
+                    }
+                    list.push(["--filter", key, sign(key, chain)]);
+                }
+                break;
+            default:
+                throw new Error(`unknown option '${key}'`);
+        }
+    }
+    return list;
+}
+
+class Engine {
+    #module;
+    #input = 0;
+    #capacity = 0;
+    #defaults;
+    // Option sets made in the engine, by their arguments, the oldest first.
+    #optionSets = new Map();
+
+    constructor(module) {
+        this.#module = module;
+        this.#defaults = module._kkuuk_options_new();
+    }
+
+    banner(text, options) {
+        const handle = options === undefined ? this.#defaults : this.#optionSet(options);
+        const room = text.length * 3;
+        if (room > this.#capacity) {
+            this.#grow(room);
+        }
+        const heap = this.#module.HEAPU8;
+        const { written } = encoder.encodeInto(text, heap.subarray(this.#input, this.#input + room));
+        return this.#take(this.#module._kkuuk_banner(handle, this.#input, written));
+    }
+
+    // kkuuk-banner's exit status for the arguments, on the host's descriptors.
+    run(args, host) {
+        const module = this.#module;
+        for (const [name, value] of Object.entries(host.environment)) {
+            this.#withStrings([name, value ?? ""], ([namePointer, valuePointer]) =>
+                module._kkuuk_environment(namePointer, value === undefined ? 0 : valuePointer));
+        }
+        const words = ["kkuuk-banner", ...args];
+        return this.#withStrings(words, (pointers) => {
+            const argv = module._malloc(4 * pointers.length + 4);
+            if (!argv) {
+                throw new Error("out of memory");
+            }
+            module.HEAPU32.set([...pointers, 0], argv >> 2);
+            module.kkuukHost = host;
+            try {
+                return module._kkuuk_main(words.length, argv);
+            } finally {
+                module.kkuukHost = null;
+                module._free(argv);
+            }
+        });
+    }
+
+    #grow(room) {
+        const capacity = Math.max(room, 2 * this.#capacity, 1024);
+        const input = this.#module._malloc(capacity);
+        if (!input) {
+            throw new Error("out of memory");
+        }
+        this.#module._free(this.#input);
+        this.#input = input;
+        this.#capacity = capacity;
+    }
+
+    #optionSet(options) {
+        const list = optionArguments(options);
+        const key = JSON.stringify(list);
+        const kept = this.#optionSets.get(key);
+        if (kept !== undefined) {
+            return kept;
+        }
+        const module = this.#module;
+        const handle = module._kkuuk_options_new();
+        try {
+            for (const [name, shown, value] of list) {
+                this.#withStrings([name, shown, value ?? ""], ([namePointer, shownPointer, valuePointer]) =>
+                    this.#take(module._kkuuk_options_set(handle, namePointer, shownPointer,
+                        value === null ? 0 : valuePointer, encoder.encode(value ?? "").length)));
+            }
+        } catch (error) {
+            module._kkuuk_options_free(handle);
+            throw error;
+        }
+        if (this.#optionSets.size >= kKeptOptionSets) {
+            const [oldestKey, oldest] = this.#optionSets.entries().next().value;
+            this.#optionSets.delete(oldestKey);
+            module._kkuuk_options_free(oldest);
+        }
+        this.#optionSets.set(key, handle);
+        return handle;
+    }
+
+    // Calls use with the strings as NUL-ended UTF-8 in the engine's memory, freed afterwards.
+    #withStrings(strings, use) {
+        const module = this.#module;
+        const pointers = [];
+        try {
+            for (const string of strings) {
+                const bytes = encoder.encode(string + "\0");
+                const pointer = module._malloc(bytes.length);
+                if (!pointer) {
+                    throw new Error("out of memory");
+                }
+                pointers.push(pointer);
+                module.HEAPU8.set(bytes, pointer);
+            }
+            return use(pointers);
+        } finally {
+            pointers.forEach((pointer) => module._free(pointer));
+        }
+    }
+
+    // What a call handed back: a banner in UTF-16LE as a string, or its failure's message in
+    // UTF-8 thrown as an Error.
+    #take(result) {
+        const module = this.#module;
+        const at = result >> 2;
+        const start = module.HEAPU32[at];
+        const size = module.HEAPU32[at + 1];
+        if (module.HEAP32[at + 2] !== 0) {
+            const message = decoder.decode(module.HEAPU8.subarray(start, start + size));
+            throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
+        }
+        try {
+            return NodeBuffer
+                ? NodeBuffer.from(module.HEAPU8.buffer, start, size).toString("utf16le")
+                : utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
+        } catch (error) {
+            if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
+                throw new RangeError(`the banner has ${size / 2} characters, more than a JavaScript string holds`);
+            }
+            throw error;
+        }
+    }
+}
+
+// In Node the glue cannot fetch a file: address, so the module reads the .wasm itself.
+async function engineBinary() {
+    const address = new URL("./kkuuk-engine.wasm", import.meta.url);
+    if (address.protocol !== "file:") {
+        return undefined;
+    }
+    const { readFile } = await import(/* webpackIgnore: true */ /* @vite-ignore */ "node:fs/promises");
+    return readFile(address);
+}
+
+let loading = null;
+
+// Instantiates a WebAssembly.Module of kkuuk-engine.wasm compiled already; the glue does not
+// pass on a failure of its instantiateWasm hook, so it is raced here.
+function createFromModule(wasmModule) {
+    let refuse;
+    const refused = new Promise((resolve, reject) => {
+        refuse = reject;
+    });
+    const created = createEngineModule({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(wasmModule, imports).then(receive, refuse);
+            return {};
+        },
+    });
+    return Promise.race([created, refused]);
+}
+
+// The engine, loaded on first need; one that failed to load, or broke, is loaded again.
+function engine(wasmModule) {
+    if (!loading) {
+        const created = wasmModule
+            ? createFromModule(wasmModule)
+            : engineBinary().then((wasmBinary) => createEngineModule(wasmBinary ? { wasmBinary } : {}));
+        const attempt = created.then((module) => new Engine(module));
+        attempt.catch(() => {
+            if (loading === attempt) {
+                loading = null;
+            }
+        });
+        loading = attempt;
+    }
+    return loading;
+}
+
+async function withEngine(use) {
+    const attempt = engine();
+    const ready = await attempt;
+    try {
+        return use(ready);
+    } catch (error) {
+        if (error instanceof WebAssembly.RuntimeError && loading === attempt) {
+            loading = null;
+        }
+        throw error;
+    }
+}
+
+// Loads the engine now instead of at the first banner, from wasmModule when it is given.
+export async function ready(wasmModule) {
+    await engine(wasmModule);
+}
+
+export async function banner(text, options) {
+    checkText(text);
+    return withEngine((ready) => ready.banner(text, options));
+}
+
+export async function runCommand(args, host) {
+    return withEngine((ready) => ready.run(args, host));
+}

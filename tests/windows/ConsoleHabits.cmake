@@ -1,0 +1,53 @@
+# Runs PROGRAM (through EMULATOR) as a Windows console user would: input in code page 949 from
+# a Korean system, /? for help, a folder as input, and a reader that goes away.
+# Usage: cmake -DPROGRAM=… -DEMULATOR=… -DFIXTURES=… -P ConsoleHabits.cmake
+set(failures "")
+macro(fail what)
+    string(APPEND failures "${what}: exit ${status}, printed\n${out}\nwith errors\n${err}\n")
+endmacro()
+file(READ "${FIXTURES}/jeul.banner" jeul)
+
+# Wine takes the system's code page from the locale: Korean gives code page 949.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=ko_KR.UTF-8 ${EMULATOR} "${PROGRAM}"
+    INPUT_FILE "${FIXTURES}/jeul-utf8-and-cp949.txt"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT (status EQUAL 0 AND out STREQUAL "${jeul}\n${jeul}\n${jeul}" AND err STREQUAL ""))
+    fail("UTF-8 with and without a byte-order mark, and code page 949")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=ko_KR.UTF-8 ${EMULATOR} "${PROGRAM}"
+    INPUT_FILE "${FIXTURES}/neither-utf8-nor-cp949.txt"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT (status EQUAL 1 AND err STREQUAL "kkuuk-banner: line 1: invalid UTF-8 at byte offset 0\n"))
+    fail("a line valid in neither is refused")
+endif()
+
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" /? OUTPUT_VARIABLE out ERROR_VARIABLE err
+    RESULT_VARIABLE status)
+if(NOT (status EQUAL 0 AND out MATCHES "^Usage: kkuuk-banner" AND out MATCHES "--ink \"#\""))
+    fail("/? prints the help")
+endif()
+
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" -- /? OUTPUT_VARIABLE out ERROR_VARIABLE err
+    RESULT_VARIABLE status)
+if(NOT (status EQUAL 0 AND out MATCHES "^[□■]+\n"))
+    fail("after -- /? is a text")
+endif()
+
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" INPUT_FILE "${FIXTURES}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT (status EQUAL 1 AND err STREQUAL "kkuuk-banner: cannot read standard input: Is a directory\n"))
+    fail("a folder as input")
+endif()
+
+# 300 signs a line, 13 lines: more than a pipe holds, so the writer meets the closed end.
+string(REPEAT "즐" 300 wide)
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${wide}" COMMAND head -c 1
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT (err STREQUAL "kkuuk-banner: cannot write standard output: Broken pipe\n"))
+    fail("a reader that goes away")
+endif()
+
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,96 @@
+# Writes the Windows Installer source (WiX, for wixl) of the files the install rules put in STAGE:
+# a per-user installation, which needs no administrator, into %LOCALAPPDATA%\Programs\kkuuk,
+# with a Start-menu shortcut "꾸욱" to the window and an entry among the installed programs.
+# wixl writes text outside ASCII without the database's code page, so the Korean names are set
+# afterwards (windows/make-installer).
+# Usage: cmake -DSTAGE=dir -DVERSION=1.0.0 -DICON=kkuuk.ico -DWXS=kkuuk.wxs -P Installer.cmake,
+# then in STAGE: wixl -a x64 -o kkuuk.msi kkuuk.wxs
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
+list(SORT files)
+
+# The same files keep the same component ids from one version to the next.
+function(component_id path out)
+    string(MD5 hash "${path}")
+    string(SUBSTRING "${hash}" 0 16 hash)
+    set(${out} "c${hash}" PARENT_SCOPE)
+endfunction()
+
+set(folders "")
+foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    if(folder STREQUAL "")
+        set(folder .)  # the installation folder itself
+    endif()
+    list(APPEND folders_of_${folder} "${file}")
+    if(NOT folder IN_LIST folders)
+        list(APPEND folders "${folder}")
+    endif()
+endforeach()
+
+function(write_folder folder indent out)
+    set(text "")
+    foreach(file IN LISTS folders_of_${folder})
+        component_id("${file}" id)
+        get_filename_component(name "${file}" NAME)
+        string(APPEND text "${indent}<Component Id=\"${id}\" Guid=\"*\">\n")
+        string(APPEND text "${indent}  <File Id=\"f${id}\" Name=\"${name}\" Source=\"${file}\" KeyPath=\"yes\"/>\n")
+        string(APPEND text "${indent}</Component>\n")
+        set_property(GLOBAL APPEND PROPERTY kkuuk_components "${id}")
+    endforeach()
+    foreach(sub IN LISTS folders)
+        get_filename_component(parent "${sub}" DIRECTORY)
+        if(parent STREQUAL "")
+            set(parent .)
+        endif()
+        if(sub STREQUAL . OR NOT parent STREQUAL folder)
+            continue()
+        endif()
+        get_filename_component(name "${sub}" NAME)
+        component_id("${sub}/" id)
+        write_folder("${sub}" "${indent}  " inner)
+        string(APPEND text "${indent}<Directory Id=\"d${id}\" Name=\"${name}\">\n${inner}${indent}</Directory>\n")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+write_folder(. "            " tree)
+get_property(components GLOBAL PROPERTY kkuuk_components)
+set(references "")
+foreach(id IN LISTS components)
+    string(APPEND references "      <ComponentRef Id=\"${id}\"/>\n")
+endforeach()
+
+# wixl takes sources by paths relative to the folder it runs in, STAGE.
+file(RELATIVE_PATH icon "${STAGE}" "${ICON}")
+file(WRITE "${WXS}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
+<Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
+  <Product Id=\"*\" Name=\"kkuuk\" Language=\"1042\" Version=\"${VERSION}\"
+           Manufacturer=\"the kkuuk developers\" UpgradeCode=\"8E1C4A52-3B7D-4F0E-9C21-5A6D0B7E4F13\">
+    <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perUser\"
+             Description=\"kkuuk\" Manufacturer=\"the kkuuk developers\"/>
+    <Media Id=\"1\" Cabinet=\"kkuuk.cab\" EmbedCab=\"yes\"/>
+    <Icon Id=\"kkuuk.ico\" SourceFile=\"${icon}\"/>
+    <Property Id=\"ARPPRODUCTICON\" Value=\"kkuuk.ico\"/>
+    <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>
+    <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
+      <Directory Id=\"LocalAppDataFolder\">
+        <Directory Id=\"ProgramsFolder\" Name=\"Programs\">
+          <Directory Id=\"INSTALLDIR\" Name=\"kkuuk\">
+${tree}          </Directory>
+        </Directory>
+      </Directory>
+      <Directory Id=\"ProgramMenuFolder\">
+        <Component Id=\"StartMenuShortcut\" Guid=\"*\">
+          <Shortcut Id=\"WindowShortcut\" Name=\"kkuuk.lnk\" Description=\"kkuuk\"
+                    Target=\"[INSTALLDIR]kkuuk.exe\" WorkingDirectory=\"INSTALLDIR\"/>
+          <RegistryValue Root=\"HKCU\" Key=\"Software\\kkuuk\" Name=\"StartMenuShortcut\" Type=\"integer\"
+                         Value=\"1\" KeyPath=\"yes\"/>
+        </Component>
+      </Directory>
+    </Directory>
+    <Feature Id=\"Everything\" Level=\"1\">
+${references}      <ComponentRef Id=\"StartMenuShortcut\"/>
+    </Feature>
+  </Product>
+</Wix>
+")
