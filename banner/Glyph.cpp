@@ -13,6 +13,18 @@ void PackGlyphBits(Glyph& glyph) {
             }
         }
     }
+    glyph.words.clear();
+    if (glyph.width > 64) {
+        return;
+    }
+    glyph.words.assign(static_cast<std::size_t>(glyph.rows), 0);
+    for (int row = 0; row < glyph.rows; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+            if (glyph.ink[static_cast<std::size_t>(row) * glyph.width + column]) {
+                glyph.words[static_cast<std::size_t>(row)] |= std::uint64_t{1} << (63 - column);
+            }
+        }
+    }
 }
 
 }  // namespace kkuuk

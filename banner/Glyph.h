@@ -17,6 +17,9 @@ struct Glyph {
     // The same packed: Pitch() bytes a row, leftmost pixel high, then kGlyphBitsPadding bytes.
     std::vector<std::uint8_t> bits;
     bool missing = false;  // drawn as the main face's missing-glyph box
+    // For a glyph of up to 64 columns, each row as one word, leftmost pixel in the high bit:
+    // drawing then shifts each row into place without reading it back out of bytes.
+    std::vector<std::uint64_t> words;
 
     int Pitch() const { return (width + 7) / 8; }
 };
@@ -24,7 +27,7 @@ struct Glyph {
 // Spare bytes after the packed rows of a glyph, so that any row can be read as a 64-bit word.
 inline constexpr std::size_t kGlyphBitsPadding = 8;
 
-// Fills glyph.bits from glyph.ink.
+// Fills glyph.bits and glyph.words from glyph.ink.
 void PackGlyphBits(Glyph& glyph);
 
 }  // namespace kkuuk

@@ -72,18 +72,14 @@ void OrAt(std::uint8_t* word, std::uint64_t bits) {
 
 // A glyph row of up to seven bytes is shifted into place as one 64-bit word and ORed into the
 // two aligned words of the row it spans. Aligned, the next glyph's read of a word finds this
-// one's write whole; at any other offset it would wait for the write to reach the cache. Glyph
-// rows keep eight spare bytes after the last, so that any row can be read as a word. What the
-// loop reads is held in locals: through the raster's bytes the compiler would otherwise read
+// one's write whole; at any other offset it would wait for the write to reach the cache. What
+// the loop reads is held in locals: through the raster's bytes the compiler would otherwise read
 // the glyph's fields again after every store.
 template <bool kSpills>
-void OrGlyphRows(std::uint8_t* target, std::size_t stride, int shift, const std::uint8_t* source,
-                 int pitch, int rows) {
-    const std::uint64_t mask = ~std::uint64_t{0} << (64 - 8 * pitch);
-    for (int row = 0; row < rows; ++row, target += stride, source += pitch) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, source, sizeof word);
-        word = SwapToBigEndian(word) & mask;
+void OrGlyphRows(std::uint8_t* target, std::size_t stride, int shift, const std::uint64_t* source,
+                 int rows) {
+    for (int row = 0; row < rows; ++row, target += stride) {
+        const std::uint64_t word = source[row];
         OrAt(target, word >> shift);
         if constexpr (kSpills) {
             OrAt(target + 8, word << (64 - shift));
@@ -103,10 +99,8 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
         return;
     }
     const int pitch = glyph.Pitch();
-    const bool packed =
-        glyph.bits.size() >= static_cast<std::size_t>(pitch) * glyph.rows + kGlyphBitsPadding;
-    const bool byWords =
-        packed && pitch <= kWordGlyphPitch && first >= 0 && first + glyph.width <= width_;
+    const bool byWords = glyph.words.size() == static_cast<std::size_t>(glyph.rows) &&
+                         pitch <= kWordGlyphPitch && first >= 0 && first + glyph.width <= width_;
     const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
     const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
     const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
@@ -116,11 +110,11 @@ void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
     if (byWords && rowBegin < rowEnd) {
         std::uint8_t* target = MutableRow(static_cast<int>(firstRow + rowBegin)) + 8 * (first >> 6);
         const auto shift = static_cast<int>(first & 63);
-        const std::uint8_t* source = glyph.bits.data() + static_cast<std::size_t>(rowBegin) * pitch;
+        const std::uint64_t* source = glyph.words.data() + rowBegin;
         if (shift + glyph.width > 64) {
-            OrGlyphRows<true>(target, stride_, shift, source, pitch, rowEnd - rowBegin);
+            OrGlyphRows<true>(target, stride_, shift, source, rowEnd - rowBegin);
         } else {
-            OrGlyphRows<false>(target, stride_, shift, source, pitch, rowEnd - rowBegin);
+            OrGlyphRows<false>(target, stride_, shift, source, rowEnd - rowBegin);
         }
         return;
     }

@@ -172,7 +172,7 @@ TEST(GlyphSource, FromAStrikeAloneDrawsWhatItLacksAsItsBoxAndNoOtherSize) {
 }
 
 Glyph MakeGlyph(int width, int rows, std::vector<std::uint8_t> ink, bool missing = false) {
-    Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), {}, missing};
+    Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), {}, missing, {}};
     PackGlyphBits(glyph);
     return glyph;
 }
