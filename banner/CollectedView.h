@@ -26,6 +26,10 @@ public:
         if (appended_) {
             box_.Show(std::string_view(text_.get(), size_), cleared_);
         }
+        Buffer& spare = Spare();
+        if (capacity_ > spare.capacity && capacity_ <= kLargestSpare) {
+            spare = {std::move(text_), capacity_};
+        }
     }
     CollectedView(const CollectedView&) = delete;
     CollectedView& operator=(const CollectedView&) = delete;
@@ -58,16 +62,35 @@ private:
             return;
         }
         capacity = std::max(capacity, 2 * capacity_);
+        std::unique_ptr<char[]> bigger;
+        if (Buffer& spare = Spare(); spare.capacity >= capacity) {
+            capacity = std::exchange(spare.capacity, 0);
+            bigger = std::move(spare.bytes);
+        } else {
 #if defined(__cpp_lib_smart_ptr_for_overwrite)
-        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+            bigger = std::make_unique_for_overwrite<char[]>(capacity);
 #else
-        auto bigger = std::make_unique<char[]>(capacity);
+            bigger = std::make_unique<char[]>(capacity);
 #endif
+        }
         if (size_ != 0) {
             std::memcpy(bigger.get(), text_.get(), size_);
         }
         text_ = std::move(bigger);
         capacity_ = capacity;
+    }
+
+    // The buffer of the last view that ended on this thread, kept for the next: a banner wider
+    // than the heap's ordinary blocks is otherwise mapped afresh, and its pages faulted in one
+    // by one, on every click.
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+    };
+    static constexpr std::size_t kLargestSpare = std::size_t{1} << 20;
+    static Buffer& Spare() {
+        thread_local Buffer spare;
+        return spare;
     }
 
     Box box_;

@@ -155,6 +155,7 @@ BENCHMARK_CAPTURE(Memcpy, wide_2524px, kWide);
 BENCHMARK_CAPTURE(Warm, near_edge_2994px, kNearEdge);
 BENCHMARK_CAPTURE(Memcpy, near_edge_2994px, kNearEdge);
 BENCHMARK_CAPTURE(Warm, past_edge_3324px, kPastEdge);
+BENCHMARK_CAPTURE(WarmLines, past_edge_3324px, kPastEdge);
 BENCHMARK_CAPTURE(Memcpy, past_edge_3324px, kPastEdge);
 BENCHMARK_CAPTURE(Warm, text_430_characters, kText430);
 BENCHMARK_CAPTURE(Memcpy, text_430_characters, kText430);

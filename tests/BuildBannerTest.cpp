@@ -102,9 +102,10 @@ private:
 };
 
 TEST(BuildBanner, WindowViewShowsTheLinesAsOneTextOnce) {
-    // The view first held a line of its own, which the conversion clears.
+    // Each view first holds a line of its own, which the conversion clears; the short banners
+    // are written over the buffer the wide one left.
     for (const std::string& text :
-         std::vector<std::string>{"즐", "꾸욱 즐", std::string(400, 'M')}) {
+         std::vector<std::string>{std::string(400, 'M'), "즐", "꾸욱 즐"}) {
         ShownText shown;
         {
             CollectedView<RecordingBox> view(shown);
