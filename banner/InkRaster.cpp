@@ -35,8 +35,19 @@ void InkRaster::WhitenMore(std::size_t bytes) {
     // Whitening goes ahead of the ink in steps, so that a row of glyphs takes few of them.
     constexpr std::size_t kStep = 64;
     bytes = std::min(std::max(bytes, whiteBytes_ + kStep), stride_);
-    for (int y = 0; y < height_; ++y) {
-        std::memset(MutableRow(y) + whiteBytes_, 0, bytes - whiteBytes_);
+    // Held in locals: through the bytes written the compiler would read the fields again.
+    std::uint8_t* row = bits_.get() + whiteBytes_;
+    const std::size_t stride = stride_;
+    const int rows = height_;
+    if (bytes - whiteBytes_ == kStep) {
+        // The usual step, of a size the compiler knows: a few stores a row rather than a call.
+        for (int y = 0; y < rows; ++y, row += stride) {
+            std::memset(row, 0, kStep);
+        }
+    } else {
+        for (int y = 0; y < rows; ++y, row += stride) {
+            std::memset(row, 0, bytes - whiteBytes_);
+        }
     }
     whiteBytes_ = bytes;
 }
