@@ -8,6 +8,10 @@
 
 #include "Glyph.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace kkuuk {
 namespace {
 
@@ -58,6 +62,12 @@ std::uint64_t SwapToBigEndian(std::uint64_t word) {
     }
 #if defined(_MSC_VER)
     return _byteswap_uint64(word);
+#elif defined(__wasm_simd128__)
+    // WebAssembly has no byte swap: its compiler would build one of a dozen shifts and masks.
+    const v128_t swapped = wasm_i8x16_swizzle(
+        wasm_i64x2_splat(static_cast<std::int64_t>(word)),
+        wasm_i8x16_const(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8));
+    return static_cast<std::uint64_t>(wasm_i64x2_extract_lane(swapped, 0));
 #else
     return __builtin_bswap64(word);
 #endif
