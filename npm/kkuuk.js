@@ -93,6 +93,10 @@ class Engine {
     #module;
     #input = 0;
     #capacity = 0;
+    // Views of the engine's memory, made again when it grows: the text's room, and in Node the
+    // whole memory as a Buffer.
+    #inputView = null;
+    #heapBuffer = null;
     #defaults;
     // Option sets made in the engine, by their arguments, the oldest first.
     #optionSets = new Map();
@@ -108,8 +112,10 @@ class Engine {
         if (room > this.#capacity) {
             this.#grow(room);
         }
-        const heap = this.#module.HEAPU8;
-        const { written } = encoder.encodeInto(text, heap.subarray(this.#input, this.#input + room));
+        if (this.#inputView?.buffer !== this.#module.HEAPU8.buffer) {
+            this.#inputView = this.#module.HEAPU8.subarray(this.#input, this.#input + this.#capacity);
+        }
+        const { written } = encoder.encodeInto(text, this.#inputView);
         return this.#take(this.#module._kkuuk_banner(handle, this.#input, written));
     }
 
@@ -146,6 +152,7 @@ class Engine {
         this.#module._free(this.#input);
         this.#input = input;
         this.#capacity = capacity;
+        this.#inputView = null;
     }
 
     #optionSet(options) {
@@ -208,9 +215,13 @@ class Engine {
             throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
         }
         try {
-            return NodeBuffer
-                ? NodeBuffer.from(module.HEAPU8.buffer, start, size).toString("utf16le")
-                : utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
+            if (!NodeBuffer) {
+                return utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
+            }
+            if (this.#heapBuffer?.buffer !== module.HEAPU8.buffer) {
+                this.#heapBuffer = NodeBuffer.from(module.HEAPU8.buffer);
+            }
+            return this.#heapBuffer.toString("utf16le", start, start + size);
         } catch (error) {
             if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
                 throw new RangeError(`the banner has ${size / 2} characters, more than a JavaScript string holds`);
@@ -231,6 +242,7 @@ async function engineBinary() {
 }
 
 let loading = null;
+let loaded = null;
 
 // Instantiates a WebAssembly.Module of kkuuk-engine.wasm compiled already; the glue does not
 // pass on a failure of its instantiateWasm hook, so it is raced here.
@@ -249,30 +261,36 @@ function createFromModule(wasmModule) {
 }
 
 // The engine, loaded on first need; one that failed to load, or broke, is loaded again.
+// Once loaded it is at hand in loaded, so that a warm banner() waits for nothing.
 function engine(wasmModule) {
     if (!loading) {
         const created = wasmModule
             ? createFromModule(wasmModule)
             : engineBinary().then((wasmBinary) => createEngineModule(wasmBinary ? { wasmBinary } : {}));
         const attempt = created.then((module) => new Engine(module));
-        attempt.catch(() => {
-            if (loading === attempt) {
-                loading = null;
-            }
-        });
+        attempt.then(
+            (ready) => {
+                if (loading === attempt) {
+                    loaded = ready;
+                }
+            },
+            () => {
+                if (loading === attempt) {
+                    loading = null;
+                }
+            });
         loading = attempt;
     }
     return loading;
 }
 
-async function withEngine(use) {
-    const attempt = engine();
-    const ready = await attempt;
+function use(ready, work) {
     try {
-        return use(ready);
+        return work(ready);
     } catch (error) {
-        if (error instanceof WebAssembly.RuntimeError && loading === attempt) {
+        if (error instanceof WebAssembly.RuntimeError && loaded === ready) {
             loading = null;
+            loaded = null;
         }
         throw error;
     }
@@ -285,9 +303,9 @@ export async function ready(wasmModule) {
 
 export async function banner(text, options) {
     checkText(text);
-    return withEngine((ready) => ready.banner(text, options));
+    return use(loaded ?? (await engine()), (ready) => ready.banner(text, options));
 }
 
 export async function runCommand(args, host) {
-    return withEngine((ready) => ready.run(args, host));
+    return use(loaded ?? (await engine()), (ready) => ready.run(args, host));
 }
