@@ -9,9 +9,37 @@ const utf16Decoder = new TextDecoder("utf-16le");
 const NodeBuffer = globalThis.Buffer;
 const kAlignments = ["left", "center", "right"];
 const kKeptOptionSets = 64;
+// Texts of up to this many units are encoded here: for a chat line, encodeInto takes longer.
+const kHandEncoded = 64;
 
 function wellFormed(text) {
     return text.isWellFormed ? text.isWellFormed() : !/\p{Cs}/u.test(text);
+}
+
+// Writes well-formed text into heap at at as UTF-8; returns the bytes written.
+function encodeShort(text, heap, at) {
+    let n = at;
+    for (let i = 0; i < text.length; i += 1) {
+        let c = text.charCodeAt(i);
+        if (c < 0x80) {
+            heap[n++] = c;
+            continue;
+        }
+        if (c < 0x800) {
+            heap[n++] = 0xc0 | (c >> 6);
+        } else if (c >= 0xd800 && c < 0xdc00) {
+            i += 1;
+            c = 0x10000 + ((c - 0xd800) << 10) + (text.charCodeAt(i) - 0xdc00);
+            heap[n++] = 0xf0 | (c >> 18);
+            heap[n++] = 0x80 | ((c >> 12) & 0x3f);
+            heap[n++] = 0x80 | ((c >> 6) & 0x3f);
+        } else {
+            heap[n++] = 0xe0 | (c >> 12);
+            heap[n++] = 0x80 | ((c >> 6) & 0x3f);
+        }
+        heap[n++] = 0x80 | (c & 0x3f);
+    }
+    return n - at;
 }
 
 function checkText(text) {
@@ -112,10 +140,16 @@ class Engine {
         if (room > this.#capacity) {
             this.#grow(room);
         }
-        if (this.#inputView?.buffer !== this.#module.HEAPU8.buffer) {
-            this.#inputView = this.#module.HEAPU8.subarray(this.#input, this.#input + this.#capacity);
+        const heap = this.#module.HEAPU8;
+        let written;
+        if (text.length <= kHandEncoded) {
+            written = encodeShort(text, heap, this.#input);
+        } else {
+            if (this.#inputView?.buffer !== heap.buffer) {
+                this.#inputView = heap.subarray(this.#input, this.#input + this.#capacity);
+            }
+            written = encoder.encodeInto(text, this.#inputView).written;
         }
-        const { written } = encoder.encodeInto(text, this.#inputView);
         return this.#take(this.#module._kkuuk_banner(handle, this.#input, written));
     }
 
