@@ -15,13 +15,14 @@
 namespace kkuuk {
 namespace {
 
-// The raster is whitened only where it is used, so it starts uninitialised; emscripten's libc++
-// lacks make_unique_for_overwrite, and there it starts zeroed.
+// The raster is whitened only where it is used, so it starts uninitialised. Emscripten's libc++
+// lacks make_unique_for_overwrite; its definition stands in, since zeroing the raster there took
+// a quarter of a short banner's time.
 std::unique_ptr<std::uint8_t[]> RasterBytes(std::size_t size) {
 #if defined(__cpp_lib_smart_ptr_for_overwrite)
     return std::make_unique_for_overwrite<std::uint8_t[]>(size);
 #else
-    return std::make_unique<std::uint8_t[]>(size);
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
 #endif
 }
 
