@@ -1,5 +1,6 @@
 #include "Companion.h"
 
+#include <algorithm>
 #include <string>
 
 #include "BannerPrinter.h"
@@ -37,9 +38,13 @@ void PrintInputLines(ByteSource& in, ByteSink& out, BannerPrinter& printer) {
 }
 
 void PrintFilterList(ByteSink& out) {
+    std::size_t longest = 0;
+    for (const Filter& filter : AllFilters()) {
+        longest = std::max(longest, filter.name.size());
+    }
     for (const Filter& filter : AllFilters()) {
         out.Write(filter.name);
-        out.Write(std::string(8 - filter.name.size(), ' '));
+        out.Write(std::string(longest + 2 - filter.name.size(), ' '));
         out.Write(filter.description);
         out.Write("\n");
     }

@@ -1,5 +1,6 @@
 #include "CompanionOptions.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -39,31 +40,39 @@ std::string Sign(std::string_view option, std::string_view value) {
     return std::string(value);
 }
 
-// The long name of every short option, so both spellings share one handler.
+struct OptionName {
+    char shortName;  // 0 for none
+    std::string_view longName;
+    bool takesValue;
+};
+
+// Every option; a short one shares its long name's handler.
+constexpr std::array kOptionNames{
+    OptionName{0, "--ink", true},        OptionName{0, "--paper", true},
+    OptionName{0, "--dpi", true},        OptionName{0, "--crlf", false},
+    OptionName{'w', "--width", true},    OptionName{'t', "--termwidth", false},
+    OptionName{0, "--cell-width", true}, OptionName{'l', "--left", false},
+    OptionName{'c', "--center", false},  OptionName{'r', "--right", false},
+    OptionName{'F', "--filter", true},   OptionName{'h', "--help", false},
+    OptionName{0, "--version", false},
+};
+
 std::string_view LongName(char shortName) {
-    switch (shortName) {
-        case 'h':
-            return "--help";
-        case 'w':
-            return "--width";
-        case 't':
-            return "--termwidth";
-        case 'l':
-            return "--left";
-        case 'c':
-            return "--center";
-        case 'r':
-            return "--right";
-        case 'F':
-            return "--filter";
-        default:
-            return "";
+    for (const OptionName& option : kOptionNames) {
+        if (option.shortName != 0 && option.shortName == shortName) {
+            return option.longName;
+        }
     }
+    return "";
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--ink" || name == "--paper" || name == "--dpi" || name == "--width" ||
-           name == "--cell-width" || name == "--filter";
+    for (const OptionName& option : kOptionNames) {
+        if (option.longName == name) {
+            return option.takesValue;
+        }
+    }
+    return false;
 }
 
 class Parser {

@@ -1,15 +1,14 @@
 # Writes the service worker from its template with the site's files and a version that is a
-# digest of their contents, so that every build that changes a file is a new version.
-# Usage: cmake -DSITE=site -DTEMPLATE=sw.js.in -DWORKER=site/sw.js -P GenerateServiceWorker.cmake
-file(GLOB files RELATIVE "${SITE}" "${SITE}/*" "${SITE}/icons/*")
-list(FILTER files EXCLUDE REGEX "(^sw\\.js|\\.gz|\\.br|-LICENSE\\.txt)$")
+# digest of their contents, so that every build that changes a file is a new version. The
+# served font is left to be kept when a browser needs it.
+# Usage: cmake -DSITE=site -DFILES=index.html,... -DTEMPLATE=sw.js.in -DWORKER=site/sw.js
+#              -P GenerateServiceWorker.cmake       (FILES relative to SITE)
+string(REPLACE "," ";" files "${FILES}")
+list(FILTER files EXCLUDE REGEX "(-LICENSE\\.txt|\\.woff2)$")
 list(SORT files)
 set(digests)
 set(quoted "\"./\"")
 foreach(file IN LISTS files)
-    if(IS_DIRECTORY "${SITE}/${file}")
-        continue()
-    endif()
     file(SHA256 "${SITE}/${file}" digest)
     string(APPEND digests "${digest} ${file}\n")
     string(APPEND quoted ", \"${file}\"")

@@ -1,7 +1,7 @@
 // Makes banners away from the page, so that a long text never stops the page from answering.
 // The page sends { wasm } once, then { id, text } for each conversion; each is answered with
 // { id, cleared, banner } or, on failure, { id, cleared, banner, error, broken }: cleared tells
-// whether the box is to be emptied, banner holds the lines made (each ending in LF), broken that
+// whether the box is to show banner, the whole banner with each line ending in LF; broken that
 // the engine can do no more and this worker is to be replaced.
 import { banner, ready } from "./kkuuk.js";
 

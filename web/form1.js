@@ -129,8 +129,9 @@ function watchEngine() {
     maker.ready.then(settle, settle);
 }
 
-// The site is kept for offline use; a new build takes over on the next visit, and a page open
-// meanwhile says so instead of reloading under the user's hands.
+// The site is kept for offline use, once the engine is in so as not to compete with it on a
+// slow link; a new build takes over on the next visit, and a page open meanwhile says so
+// instead of reloading under the user's hands.
 function keepOffline() {
     if (!("serviceWorker" in navigator)) {
         return;
@@ -141,7 +142,8 @@ function keepOffline() {
             say("새 판을 받았습니다. 다시 불러오면 쓰입니다.");
         }
     });
-    navigator.serviceWorker.register("sw.js").catch(() => {});
+    const register = () => navigator.serviceWorker.register("sw.js").catch(() => {});
+    maker.ready.then(register, register);
 }
 
 Edit1.addEventListener("compositionstart", () => {

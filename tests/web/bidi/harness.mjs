@@ -95,16 +95,24 @@ export async function serve(folder = site) {
     };
 }
 
-// The banner of each text as kkuuk-banner prints it, 13 lines each.
-export function nativeBanners(texts) {
+// The banner of each text as kkuuk-banner prints it, 13 lines each; drawn with the faces the
+// fontconfig configuration fontsConf offers, when one is named.
+export function nativeBanners(texts, fontsConf) {
     const banner = process.env.KKUUK_BANNER_PROGRAM ?? path.join(root, "build/bin/kkuuk-banner");
-    const output = execFileSync(banner, { input: texts.map((text) => `${text}\n`).join("") });
+    const env = fontsConf ? { ...process.env, FONTCONFIG_FILE: fontsConf } : process.env;
+    const output = execFileSync(banner, { input: texts.map((text) => `${text}\n`).join(""), env });
     const lines = output.toString("utf8").split("\n");
     return texts.map((_, index) => lines.slice(index * 14, index * 14 + 13));
 }
 
 export function readTexts() {
     return JSON.parse(fs.readFileSync(path.join(here, "..", "texts.json"), "utf8"));
+}
+
+// Texts of characters kkuuk-banner draws with Debian's faces, one a line.
+export function readDebianFaces() {
+    const fixture = path.join(root, "tests/fixtures/debian-faces.txt");
+    return fs.readFileSync(fixture, "utf8").split("\n").filter((line) => line !== "");
 }
 
 // Presses 꾸욱 and waits until the box is no longer busy; the box's lines.

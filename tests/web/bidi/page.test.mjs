@@ -7,7 +7,8 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { convert, launch, nativeBanners, readTexts, root, serve, setText, site } from "./harness.mjs";
+import { convert, launch, nativeBanners, readDebianFaces, readTexts, root, serve, setText, site }
+    from "./harness.mjs";
 
 const phones = [
     { name: "phone 390 at scale 3", width: 390, height: 844, deviceScaleFactor: 3 },
@@ -41,6 +42,17 @@ describe("the page", () => {
         for (const [index, [name, text]] of Object.entries(texts).entries()) {
             await setText(page, text);
             assert.deepEqual(await convert(page), expected[index], name);
+        }
+        await page.close();
+    });
+
+    test("the characters of Debian's faces draw as kkuuk-banner draws them there", async () => {
+        const texts = readDebianFaces();
+        const expected = nativeBanners(texts, process.env.KKUUK_DEBIAN_FONTS_CONF);
+        const page = await open();
+        for (const [index, text] of texts.entries()) {
+            await setText(page, text);
+            assert.deepEqual(await convert(page), expected[index], text);
         }
         await page.close();
     });
