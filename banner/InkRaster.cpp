@@ -8,16 +8,21 @@
 
 #include "Glyph.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace kkuuk {
 namespace {
 
-// The raster is whitened only where it is used, so it starts uninitialised; emscripten's libc++
-// lacks make_unique_for_overwrite, and there it starts zeroed.
+// The raster is whitened only where it is used, so it starts uninitialised. Emscripten's libc++
+// lacks make_unique_for_overwrite; its definition stands in, since zeroing the raster there took
+// a quarter of a short banner's time.
 std::unique_ptr<std::uint8_t[]> RasterBytes(std::size_t size) {
 #if defined(__cpp_lib_smart_ptr_for_overwrite)
     return std::make_unique_for_overwrite<std::uint8_t[]>(size);
 #else
-    return std::make_unique<std::uint8_t[]>(size);
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
 #endif
 }
 
@@ -69,6 +74,12 @@ std::uint64_t SwapToBigEndian(std::uint64_t word) {
     }
 #if defined(_MSC_VER)
     return _byteswap_uint64(word);
+#elif defined(__wasm_simd128__)
+    // WebAssembly has no byte swap: its compiler would build one of a dozen shifts and masks.
+    const v128_t swapped = wasm_i8x16_swizzle(
+        wasm_i64x2_splat(static_cast<std::int64_t>(word)),
+        wasm_i8x16_const(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8));
+    return static_cast<std::uint64_t>(wasm_i64x2_extract_lane(swapped, 0));
 #else
     return __builtin_bswap64(word);
 #endif

@@ -52,7 +52,7 @@ void PrintFilterList(ByteSink& out) {
 
 int Run(const CompanionOptions& options, ByteSource& in, ByteSink& out, ByteSink& err) {
     if (options.help) {
-        out.Write(kCompanionHelp);
+        out.Write(CompanionHelp());
         return kExitSuccess;
     }
     if (options.version) {

@@ -1,10 +1,10 @@
 #include "CompanionOptions.h"
 
-#include <array>
 #include <charconv>
 #include <climits>
 #include <optional>
 
+#include "CompanionOptionTable.h"
 #include "banner/Utf8.h"
 
 namespace kkuuk {
@@ -40,25 +40,8 @@ std::string Sign(std::string_view option, std::string_view value) {
     return std::string(value);
 }
 
-struct OptionName {
-    char shortName;  // 0 for none
-    std::string_view longName;
-    bool takesValue;
-};
-
-// Every option; a short one shares its long name's handler.
-constexpr std::array kOptionNames{
-    OptionName{0, "--ink", true},        OptionName{0, "--paper", true},
-    OptionName{0, "--dpi", true},        OptionName{0, "--crlf", false},
-    OptionName{'w', "--width", true},    OptionName{'t', "--termwidth", false},
-    OptionName{0, "--cell-width", true}, OptionName{'l', "--left", false},
-    OptionName{'c', "--center", false},  OptionName{'r', "--right", false},
-    OptionName{'F', "--filter", true},   OptionName{'h', "--help", false},
-    OptionName{0, "--version", false},
-};
-
 std::string_view LongName(char shortName) {
-    for (const OptionName& option : kOptionNames) {
+    for (const CompanionOption& option : CompanionOptionTable()) {
         if (option.shortName != 0 && option.shortName == shortName) {
             return option.longName;
         }
@@ -67,9 +50,9 @@ std::string_view LongName(char shortName) {
 }
 
 bool TakesValue(std::string_view name) {
-    for (const OptionName& option : kOptionNames) {
+    for (const CompanionOption& option : CompanionOptionTable()) {
         if (option.longName == name) {
-            return option.takesValue;
+            return !option.placeholder.empty();
         }
     }
     return false;

@@ -47,6 +47,7 @@ CompanionOptions ParseCompanionOptions(const std::vector<std::string_view>& argu
 void ApplyCompanionOption(CompanionOptions& options, std::string_view name, std::string_view shown,
                           std::optional<std::string_view> value);
 
-extern const char* const kCompanionHelp;
+// The text of --help: the option table's entries and every filter's name.
+std::string CompanionHelp();
 
 }  // namespace kkuuk

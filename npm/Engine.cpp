@@ -2,6 +2,7 @@
 // handed back whole, in one buffer, and kkuuk-banner itself on the host's descriptors.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "banner/BannerDrawing.h"
+#include "banner/BannerImage.h"
 #include "banner/SignWriter.h"
 #include "banner/Utf8.h"
 #include "cli/BannerPrinter.h"
@@ -82,6 +85,37 @@ private:
     std::string& bytes_;
 };
 
+// The banner of one text as the printer writes it, made straight into out, where nothing wraps
+// or filters it and its signs are all as long: the printer's rows and warnings cost a chat
+// bot's short banner more than drawing it. False, with out untouched, for any other banner.
+bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignWriter& signs,
+                      std::string_view text, std::string& out) {
+    if (text.empty() || options.width != 0 || options.terminalWidth || !options.filters.empty() ||
+        !signs.WritesInPlace()) {
+        return false;
+    }
+    kkuuk::BannerDrawing drawing(options.dpi);
+    drawing.Append(text);
+    kkuuk::BannerImage image = drawing.Finish();
+    if (drawing.FirstInvalidUtf8()) {
+        return false;
+    }
+    const long long count = image.SignCount();
+    const long long drawn =
+        std::clamp(count, 0LL, static_cast<long long>(kkuuk::kSurfaceWidth - 1));
+    const std::string_view end = kkuuk::LineEnd(options);
+    out.resize(
+        kkuuk::kBannerRows *
+        (static_cast<std::size_t>(std::max(count, 0LL)) * signs.Sign(true).size() + end.size()));
+    char* at = out.data();
+    for (int row = 0; row < kkuuk::kBannerRows; ++row) {
+        at = signs.WriteBits(at, image.Raster().Row(row), 0, drawn);
+        at = signs.WriteRun(at, true, count - drawn);
+        at = std::copy(end.begin(), end.end(), at);
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -125,6 +159,10 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
         StringSink errSink(messages);
         if (!options->signs) {
             options->signs.emplace(Utf16(options->companion.ink), Utf16(options->companion.paper));
+        }
+        if (WritePlainBanner(options->companion, *options->signs, std::string_view(text, size),
+                             out)) {
+            return Hand(out, false);
         }
         kkuuk::BannerPrinter printer(options->companion, *options->signs, outSink, errSink);
         printer.Print(std::string_view(text, size), "text");

@@ -9,9 +9,37 @@ const utf16Decoder = new TextDecoder("utf-16le");
 const NodeBuffer = globalThis.Buffer;
 const kAlignments = ["left", "center", "right"];
 const kKeptOptionSets = 64;
+// Texts of up to this many units are encoded here: for a chat line, encodeInto takes longer.
+const kHandEncoded = 64;
 
 function wellFormed(text) {
     return text.isWellFormed ? text.isWellFormed() : !/\p{Cs}/u.test(text);
+}
+
+// Writes well-formed text into heap at at as UTF-8; returns the bytes written.
+function encodeShort(text, heap, at) {
+    let n = at;
+    for (let i = 0; i < text.length; i += 1) {
+        let c = text.charCodeAt(i);
+        if (c < 0x80) {
+            heap[n++] = c;
+            continue;
+        }
+        if (c < 0x800) {
+            heap[n++] = 0xc0 | (c >> 6);
+        } else if (c >= 0xd800 && c < 0xdc00) {
+            i += 1;
+            c = 0x10000 + ((c - 0xd800) << 10) + (text.charCodeAt(i) - 0xdc00);
+            heap[n++] = 0xf0 | (c >> 18);
+            heap[n++] = 0x80 | ((c >> 12) & 0x3f);
+            heap[n++] = 0x80 | ((c >> 6) & 0x3f);
+        } else {
+            heap[n++] = 0xe0 | (c >> 12);
+            heap[n++] = 0x80 | ((c >> 6) & 0x3f);
+        }
+        heap[n++] = 0x80 | (c & 0x3f);
+    }
+    return n - at;
 }
 
 function checkText(text) {
@@ -93,6 +121,10 @@ class Engine {
     #module;
     #input = 0;
     #capacity = 0;
+    // Views of the engine's memory, made again when it grows: the text's room, and in Node the
+    // whole memory as a Buffer.
+    #inputView = null;
+    #heapBuffer = null;
     #defaults;
     // Option sets made in the engine, by their arguments, the oldest first.
     #optionSets = new Map();
@@ -109,7 +141,15 @@ class Engine {
             this.#grow(room);
         }
         const heap = this.#module.HEAPU8;
-        const { written } = encoder.encodeInto(text, heap.subarray(this.#input, this.#input + room));
+        let written;
+        if (text.length <= kHandEncoded) {
+            written = encodeShort(text, heap, this.#input);
+        } else {
+            if (this.#inputView?.buffer !== heap.buffer) {
+                this.#inputView = heap.subarray(this.#input, this.#input + this.#capacity);
+            }
+            written = encoder.encodeInto(text, this.#inputView).written;
+        }
         return this.#take(this.#module._kkuuk_banner(handle, this.#input, written));
     }
 
@@ -146,6 +186,7 @@ class Engine {
         this.#module._free(this.#input);
         this.#input = input;
         this.#capacity = capacity;
+        this.#inputView = null;
     }
 
     #optionSet(options) {
@@ -208,9 +249,13 @@ class Engine {
             throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
         }
         try {
-            return NodeBuffer
-                ? NodeBuffer.from(module.HEAPU8.buffer, start, size).toString("utf16le")
-                : utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
+            if (!NodeBuffer) {
+                return utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
+            }
+            if (this.#heapBuffer?.buffer !== module.HEAPU8.buffer) {
+                this.#heapBuffer = NodeBuffer.from(module.HEAPU8.buffer);
+            }
+            return this.#heapBuffer.toString("utf16le", start, start + size);
         } catch (error) {
             if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
                 throw new RangeError(`the banner has ${size / 2} characters, more than a JavaScript string holds`);
@@ -231,6 +276,7 @@ async function engineBinary() {
 }
 
 let loading = null;
+let loaded = null;
 
 // Instantiates a WebAssembly.Module of kkuuk-engine.wasm compiled already; the glue does not
 // pass on a failure of its instantiateWasm hook, so it is raced here.
@@ -249,30 +295,36 @@ function createFromModule(wasmModule) {
 }
 
 // The engine, loaded on first need; one that failed to load, or broke, is loaded again.
+// Once loaded it is at hand in loaded, so that a warm banner() waits for nothing.
 function engine(wasmModule) {
     if (!loading) {
         const created = wasmModule
             ? createFromModule(wasmModule)
             : engineBinary().then((wasmBinary) => createEngineModule(wasmBinary ? { wasmBinary } : {}));
         const attempt = created.then((module) => new Engine(module));
-        attempt.catch(() => {
-            if (loading === attempt) {
-                loading = null;
-            }
-        });
+        attempt.then(
+            (ready) => {
+                if (loading === attempt) {
+                    loaded = ready;
+                }
+            },
+            () => {
+                if (loading === attempt) {
+                    loading = null;
+                }
+            });
         loading = attempt;
     }
     return loading;
 }
 
-async function withEngine(use) {
-    const attempt = engine();
-    const ready = await attempt;
+function use(ready, work) {
     try {
-        return use(ready);
+        return work(ready);
     } catch (error) {
-        if (error instanceof WebAssembly.RuntimeError && loading === attempt) {
+        if (error instanceof WebAssembly.RuntimeError && loaded === ready) {
             loading = null;
+            loaded = null;
         }
         throw error;
     }
@@ -285,9 +337,9 @@ export async function ready(wasmModule) {
 
 export async function banner(text, options) {
     checkText(text);
-    return withEngine((ready) => ready.banner(text, options));
+    return use(loaded ?? (await engine()), (ready) => ready.banner(text, options));
 }
 
 export async function runCommand(args, host) {
-    return withEngine((ready) => ready.run(args, host));
+    return use(loaded ?? (await engine()), (ready) => ready.run(args, host));
 }

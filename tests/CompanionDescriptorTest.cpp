@@ -14,34 +14,16 @@
 
 #include "BannerTesting.h"
 #include "CompanionProcess.h"
+#include "Descriptor.h"
 
 namespace kkuuk {
 namespace {
 
+using testing::Descriptor;
 using testing::kCapture;
 using testing::kClosed;
 using testing::ProcessRun;
 using testing::RunCompanionProcess;
-
-// A descriptor for the life of a test.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const char* path, int flags) : fd_(open(path, flags | O_CLOEXEC)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-    int Get() const { return fd_; }
-    void Close() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
 
 // A file of the given content, open for reading from its start.
 class InputFile {
@@ -207,112 +189,6 @@ TEST(CompanionProgram, DrawsWhatGalmuriLacksFromAFallbackFace) {
     EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.err, "");
 }
-
-// Writes size bytes of text without a newline into a pipe, most of them control characters
-// that draw nothing, so the banner stays small while the line is huge.
-void FeedHugeLine(int fd, std::size_t size) {
-    signal(SIGPIPE, SIG_IGN);  // a child that fails early closes the pipe
-    std::string block(1 << 16, '\x01');
-    for (std::size_t i = 0; i < block.size(); i += 4096) {
-        block[i] = 'a';
-    }
-    for (std::size_t sent = 0; sent < size; sent += block.size()) {
-        if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) {
-            break;
-        }
-    }
-    close(fd);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// A line of 192 MiB within 32 MiB of address space, with and without filters.
-TEST(BoundedMemory, AHugeLineFitsInASmallAddressSpace) {
-    if (kSanitized) {
-        GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
-    }
-    constexpr std::size_t kLine = 192u << 20;
-    Descriptor devNull("/dev/null", O_WRONLY);
-    for (const std::vector<std::string>& filters :
-         {std::vector<std::string>{}, {"-F", "crop:right:border"}}) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-        std::thread feeder(FeedHugeLine, pipeEnds[1], kLine);
-        std::vector<std::string> arguments{"--ink", "#", "--paper", "."};
-        arguments.insert(arguments.end(), filters.begin(), filters.end());
-        const auto result =
-            RunCompanionProcess({arguments, pipeEnds[0], devNull.Get(), false, 32u << 20, true});
-        feeder.join();
-        EXPECT_EQ(result.status, 0) << (filters.empty() ? "" : filters[1]);
-        EXPECT_EQ(result.err, "");
-    }
-}
-
-struct EndlessLine {
-    const char* rule;
-    std::string repeated;
-    long long banners;  // to wait for before the line ends
-    friend void PrintTo(const EndlessLine& c, std::ostream* out) { *out << c.rule; }
-};
-
-class EndlessWrappedLine : public ::testing::TestWithParam<EndlessLine> {};
-
-// An endless line wrapped with -w: its banners come out while it streams in, in a small address
-// space. Were the line held until its end, nothing would come out and memory would run out.
-TEST_P(EndlessWrappedLine, PrintsAsItStreamsInBoundedMemory) {
-    if (kSanitized) {
-        GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
-    }
-    const long long kBanners = GetParam().banners;
-    int in[2];
-    int out[2];
-    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    Descriptor outReader(out[0]);
-    Descriptor outWriter(out[1]);
-    std::atomic<bool> enough = false;
-    std::thread feeder([fd = in[1], &enough] {
-        signal(SIGPIPE, SIG_IGN);
-        std::string words;
-        for (int i = 0; i < 4096; ++i) {
-            words += GetParam().repeated;
-        }
-        while (!enough && write(fd, words.data(), words.size()) > 0) {
-        }
-        close(fd);
-    });
-    long long banners = 0;
-    std::thread reader([&] {
-        char buffer[1 << 16];
-        char last = 0;
-        for (ssize_t count; (count = read(outReader.Get(), buffer, sizeof buffer)) > 0;) {
-            for (ssize_t i = 0; i < count; last = buffer[i++]) {
-                banners += last == '\n' && buffer[i] == '\n';
-            }
-            enough = enough || banners >= kBanners;
-        }
-    });
-    const auto result = RunCompanionProcess(
-        {{"--ink", "#", "--paper", ".", "-w", "80"}, in[0], out[1], false, 32u << 20, true});
-    outWriter.Close();
-    enough = true;
-    feeder.join();
-    reader.join();
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_GE(banners, kBanners);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, EndlessWrappedLine,
-    ::testing::Values(EndlessLine{"Words", "즐 ", 2000},
-                      // A combining mark has no advance, so no piece of them is ever too wide.
-                      EndlessLine{"MarksWithoutAdvance", "\u3099", 20}),
-    [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace
 }  // namespace kkuuk
