@@ -1,7 +1,9 @@
 #include "SignWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 #include "Signs.h"
 
@@ -49,6 +51,15 @@ void CopySmall(char* target, const char* source, std::size_t size) {
     }
 }
 
+// Pixels 8k … 8k + 7 of a row, the leftmost high.
+std::uint8_t RowByte(const std::uint64_t* row, std::size_t k) {
+    return static_cast<std::uint8_t>(row[k >> 3] >> (56 - 8 * (k & 7)));
+}
+
+bool RowBit(const std::uint64_t* row, std::size_t i) {
+    return ((row[i >> 6] >> (63 - (i & 63))) & 1) != 0;
+}
+
 }  // namespace
 
 SignWriter::SignWriter(std::string_view ink, std::string_view paper)
@@ -78,62 +89,85 @@ const char* SignWriter::Table() const {
 // With signs of one length the output's size is known at once, and a fixed entry size lets
 // each copy compile to a few moves.
 template <std::size_t kSign>
-char* SignWriter::WriteUniform(char* target, const std::uint8_t* bits, int skip,
+char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long first,
                                long long count) const {
-    constexpr std::size_t kEntry = 8 * kSign;
     const std::size_t sign = kSign != 0 ? kSign : ink_.size();
     const std::size_t entry = 8 * sign;
     const char* table = Table();
-    if (skip != 0) {
-        const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
+    // The signs of pixels skip … skip + signs - 1 of byte k.
+    const auto part = [&](std::size_t k, std::size_t skip, std::size_t signs) {
+        const char* source = table + RowByte(row, k) * entry + skip * sign;
         if (signs * sign < 32) {
-            CopySmall(target, table + *bits * entry + skip * sign, signs * sign);
+            CopySmall(target, source, signs * sign);
         } else {
-            std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
+            std::memcpy(target, source, signs * sign);
         }
         target += signs * sign;
-        count -= static_cast<long long>(signs);
-        ++bits;
-    }
-    const auto whole = static_cast<std::size_t>(count >> 3);
-    for (std::size_t i = 0; i < whole; ++i, target += entry) {
+    };
+    const auto copyEntry = [&](char* at, std::uint8_t byte) {
         if constexpr (kSign != 0) {
-            std::memcpy(target, table + bits[i] * kEntry, kEntry);
+            std::memcpy(at, table + byte * (8 * kSign), 8 * kSign);
         } else {
-            std::memcpy(target, table + bits[i] * entry, entry);
+            std::memcpy(at, table + byte * entry, entry);
         }
+    };
+    const auto whole = [&](std::uint8_t byte) {
+        copyEntry(target, byte);
+        target += entry;
+    };
+    auto i = static_cast<std::size_t>(first);
+    const auto end = static_cast<std::size_t>(first + count);
+    if ((i & 7) != 0) {
+        const std::size_t signs = std::min(end, (i | 7) + 1) - i;
+        part(i >> 3, i & 7, signs);
+        i += signs;
     }
-    if (const auto rest = static_cast<std::size_t>(count & 7); rest != 0) {
-        if (rest * sign < 32) {
-            CopySmall(target, table + bits[whole] * entry, rest * sign);
-        } else {
-            std::memcpy(target, table + bits[whole] * entry, rest * sign);
+    // A word at a time, its bytes out of a register, highest first: a whole word's at offsets
+    // the compiler knows.
+    while (i + 8 <= end) {
+        std::uint64_t word = row[i >> 6];
+        if ((i & 63) == 0 && i + 64 <= end) {
+            [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
+                (copyEntry(target + kByte * entry,
+                           static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
+                 ...);
+            }(std::make_index_sequence<8>{});
+            target += 8 * entry;
+            i += 64;
+            continue;
         }
-        target += rest * sign;
+        word <<= i & 63;
+        const std::size_t bytes = std::min(64 - (i & 63), end - i) / 8;
+        for (std::size_t byte = 0; byte < bytes; ++byte) {
+            word = std::rotl(word, 8);
+            whole(static_cast<std::uint8_t>(word));
+        }
+        i += 8 * bytes;
+    }
+    if (i < end) {
+        part(i >> 3, 0, end - i);
     }
     return target;
 }
 
-char* SignWriter::WriteBits(char* target, const std::uint8_t* bits, long long first,
+char* SignWriter::WriteBits(char* target, const std::uint64_t* row, long long first,
                             long long count) const {
     if (count <= 0) {
         return target;
     }
-    bits += first >> 3;
-    const int skip = static_cast<int>(first & 7);
     switch (ink_.size()) {
         case 3:
-            return WriteUniform<3>(target, bits, skip, count);
+            return WriteUniform<3>(target, row, first, count);
         case 2:  // a sign in UTF-16, for JavaScript
-            return WriteUniform<2>(target, bits, skip, count);
+            return WriteUniform<2>(target, row, first, count);
         case 1:
-            return WriteUniform<1>(target, bits, skip, count);
+            return WriteUniform<1>(target, row, first, count);
         default:
-            return WriteUniform<0>(target, bits, skip, count);
+            return WriteUniform<0>(target, row, first, count);
     }
 }
 
-void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long long first,
+void SignWriter::AppendBits(std::string& out, const std::uint64_t* row, long long first,
                             long long count) const {
     if (count <= 0) {
         return;
@@ -141,26 +175,25 @@ void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long lon
     if (WritesInPlace()) {
         const std::size_t start = out.size();
         out.resize(start + static_cast<std::size_t>(count) * ink_.size());
-        WriteBits(out.data() + start, bits, first, count);
+        WriteBits(out.data() + start, row, first, count);
         return;
     }
-    AppendMixed(out, bits + (first >> 3), static_cast<int>(first & 7), count);
+    AppendMixed(out, row, first, count);
 }
 
-void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int skip,
+void SignWriter::AppendMixed(std::string& out, const std::uint64_t* row, long long first,
                              long long count) const {
-    const auto one = [&](long long i) { out += Sign(((bits[i >> 3] >> (7 - (i & 7))) & 1) != 0); };
-    long long i = skip;
-    const long long end = skip + count;
+    auto i = static_cast<std::size_t>(first);
+    const auto end = static_cast<std::size_t>(first + count);
     for (; i < end && (!tabled_ || (i & 7) != 0); ++i) {
-        one(i);
+        out += Sign(RowBit(row, i));
     }
     for (; i + 8 <= end; i += 8) {
-        const std::uint8_t byte = bits[i >> 3];
+        const std::uint8_t byte = RowByte(row, i >> 3);
         out.append(Table() + offset_[byte], offset_[byte + 1U] - offset_[byte]);
     }
     for (; i < end; ++i) {
-        one(i);
+        out += Sign(RowBit(row, i));
     }
 }
 

@@ -35,8 +35,15 @@ void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& write
     for (int y = 1; y <= kBannerRows; ++y) {
         WriteRepeated(out, writer.Sign(false), padding.before);
         if (signs == drawn && padding.after == 0) {
+            // The common case: the row written straight into the sink, else in one write.
+            const std::size_t size = image.RowSize(writer);
+            if (char* room = writer.WritesInPlace() ? out.Room(size + lineEnd.size()) : nullptr) {
+                image.WriteRow(room, y, writer);
+                std::copy(lineEnd.begin(), lineEnd.end(), room + size);
+                continue;
+            }
             image.WriteRow(row, y, writer);
-            row += lineEnd;  // the common case: one write a row
+            row += lineEnd;
             out.Write(row);
             continue;
         }
