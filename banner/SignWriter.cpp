@@ -131,7 +131,8 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
                 (copyEntry(target + kByte * entry,
                            static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
                  ...);
-            }(std::make_index_sequence<8>{});
+            }
+            (std::make_index_sequence<8>{});
             target += 8 * entry;
             i += 64;
             continue;
