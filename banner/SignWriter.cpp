@@ -122,28 +122,19 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
         part(i >> 3, i & 7, signs);
         i += signs;
     }
-    // A word at a time, its bytes out of a register, highest first: a whole word's at offsets
-    // the compiler knows.
-    while (i + 8 <= end) {
-        std::uint64_t word = row[i >> 6];
-        if ((i & 63) == 0 && i + 64 <= end) {
-            [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
-                (copyEntry(target + kByte * entry,
-                           static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
-                 ...);
-            }
-            (std::make_index_sequence<8>{});
-            target += 8 * entry;
-            i += 64;
-            continue;
-        }
-        word <<= i & 63;
-        const std::size_t bytes = std::min(64 - (i & 63), end - i) / 8;
-        for (std::size_t byte = 0; byte < bytes; ++byte) {
-            word = std::rotl(word, 8);
-            whole(static_cast<std::uint8_t>(word));
-        }
-        i += 8 * bytes;
+    // Whole words with the bytes of each out of a register, highest first, at offsets the
+    // compiler knows.
+    for (; (i & 63) == 0 && i + 64 <= end; i += 64) {
+        const std::uint64_t word = row[i >> 6];
+        [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
+            (copyEntry(target + kByte * entry,
+                       static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
+             ...);
+        }(std::make_index_sequence<8>{});
+        target += 8 * entry;
+    }
+    for (; i + 8 <= end; i += 8) {
+        whole(RowByte(row, i >> 3));
     }
     if (i < end) {
         part(i >> 3, 0, end - i);
