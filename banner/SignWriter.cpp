@@ -51,9 +51,11 @@ void CopySmall(char* target, const char* source, std::size_t size) {
     }
 }
 
-// Pixels 8k … 8k + 7 of a row, the leftmost high.
+// Pixels 8k … 8k + 7 of a row, the leftmost high: a byte of the row's memory, which holds each
+// word's bytes in the machine's order.
 std::uint8_t RowByte(const std::uint64_t* row, std::size_t k) {
-    return static_cast<std::uint8_t>(row[k >> 3] >> (56 - 8 * (k & 7)));
+    constexpr std::size_t kFlip = std::endian::native == std::endian::little ? 7 : 0;
+    return reinterpret_cast<const std::uint8_t*>(row)[k ^ kFlip];
 }
 
 bool RowBit(const std::uint64_t* row, std::size_t i) {
