@@ -60,18 +60,20 @@ private:
     // All of a buffer's bytes are room; the text is the first size_ of them.
     using Buffer = UninitialisedBuffer<char>;
 
+    // Grows into the spare buffer, made big enough first; the spare then holds the old buffer.
     void Reserve(std::size_t capacity) {
         if (capacity <= text_.size()) {
             return;
         }
-        Buffer bigger;
-        if (Buffer& spare = Spare(); spare.size() >= capacity) {
-            bigger = std::exchange(spare, Buffer());
-        } else {
-            bigger.resize(std::max(capacity, 2 * text_.size()));
+        Buffer& spare = Spare();
+        if (spare.size() < capacity) {
+            spare = Buffer(std::max(capacity, 2 * text_.size()));
         }
-        std::copy_n(text_.data(), size_, bigger.data());
-        text_ = std::move(bigger);
+        std::copy_n(text_.data(), size_, spare.data());
+        text_.swap(spare);
+        if (spare.size() > kLargestSpare) {
+            spare = Buffer();
+        }
     }
 
     // The buffer of the last view that ended on this thread, kept for the next: a banner wider

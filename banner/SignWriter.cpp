@@ -62,6 +62,31 @@ bool RowBit(const std::uint64_t* row, std::size_t i) {
     return ((row[i >> 6] >> (63 - (i & 63))) & 1) != 0;
 }
 
+// The signs of whole words of a row, the bytes of each out of a register, highest first, at
+// offsets the compiler knows. Kept out of line, so that the short rows of a short banner are
+// written without the registers this loop takes.
+template <std::size_t kSign>
+[[gnu::noinline]] char* CopyWords(char* target, const char* table, std::size_t entry,
+                                  const std::uint64_t* words, std::size_t count) {
+    const auto copyEntry = [&](char* at, std::uint8_t byte) {
+        if constexpr (kSign != 0) {
+            std::memcpy(at, table + byte * (8 * kSign), 8 * kSign);
+        } else {
+            std::memcpy(at, table + byte * entry, entry);
+        }
+    };
+    for (const std::uint64_t* end = words + count; words != end; ++words) {
+        const std::uint64_t word = *words;
+        [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
+            (copyEntry(target + kByte * entry, static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
+             ...);
+        }
+        (std::make_index_sequence<8>{});
+        target += 8 * entry;
+    }
+    return target;
+}
+
 }  // namespace
 
 SignWriter::SignWriter(std::string_view ink, std::string_view paper)
@@ -93,11 +118,14 @@ const char* SignWriter::Table() const {
 template <std::size_t kSign>
 char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long first,
                                long long count) const {
+    constexpr std::size_t kEntry = 8 * kSign;
     const std::size_t sign = kSign != 0 ? kSign : ink_.size();
     const std::size_t entry = 8 * sign;
     const char* table = Table();
-    // The signs of pixels skip … skip + signs - 1 of byte k.
-    const auto part = [&](std::size_t k, std::size_t skip, std::size_t signs) {
+    auto k = static_cast<std::size_t>(first >> 3);  // the byte of the next sign's pixel
+    auto left = static_cast<std::size_t>(count);
+    if (const auto skip = static_cast<std::size_t>(first & 7); skip != 0) {
+        const std::size_t signs = std::min(left, 8 - skip);
         const char* source = table + RowByte(row, k) * entry + skip * sign;
         if (signs * sign < 32) {
             CopySmall(target, source, signs * sign);
@@ -105,41 +133,30 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
             std::memcpy(target, source, signs * sign);
         }
         target += signs * sign;
-    };
-    const auto copyEntry = [&](char* at, std::uint8_t byte) {
+        left -= signs;
+        ++k;
+    }
+    std::size_t whole = left >> 3;
+    if ((k & 7) == 0 && whole >= 8) {
+        const std::size_t words = whole / 8;
+        target = CopyWords<kSign>(target, table, entry, row + k / 8, words);
+        k += 8 * words;
+        whole -= 8 * words;
+    }
+    for (std::size_t i = 0; i < whole; ++i, ++k, target += entry) {
         if constexpr (kSign != 0) {
-            std::memcpy(at, table + byte * (8 * kSign), 8 * kSign);
+            std::memcpy(target, table + RowByte(row, k) * kEntry, kEntry);
         } else {
-            std::memcpy(at, table + byte * entry, entry);
+            std::memcpy(target, table + RowByte(row, k) * entry, entry);
         }
-    };
-    const auto whole = [&](std::uint8_t byte) {
-        copyEntry(target, byte);
-        target += entry;
-    };
-    auto i = static_cast<std::size_t>(first);
-    const auto end = static_cast<std::size_t>(first + count);
-    if ((i & 7) != 0) {
-        const std::size_t signs = std::min(end, (i | 7) + 1) - i;
-        part(i >> 3, i & 7, signs);
-        i += signs;
     }
-    // Whole words with the bytes of each out of a register, highest first, at offsets the
-    // compiler knows.
-    for (; (i & 63) == 0 && i + 64 <= end; i += 64) {
-        const std::uint64_t word = row[i >> 6];
-        [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
-            (copyEntry(target + kByte * entry,
-                       static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
-             ...);
-        }(std::make_index_sequence<8>{});
-        target += 8 * entry;
-    }
-    for (; i + 8 <= end; i += 8) {
-        whole(RowByte(row, i >> 3));
-    }
-    if (i < end) {
-        part(i >> 3, 0, end - i);
+    if (const std::size_t rest = left & 7; rest != 0) {
+        if (rest * sign < 32) {
+            CopySmall(target, table + RowByte(row, k) * entry, rest * sign);
+        } else {
+            std::memcpy(target, table + RowByte(row, k) * entry, rest * sign);
+        }
+        target += rest * sign;
     }
     return target;
 }
