@@ -40,35 +40,16 @@ void InkRaster::Whiten(long long columns) {
     WhitenWords(static_cast<std::size_t>(std::clamp<long long>(columns, 0, width_) + 63) / 64);
 }
 
-namespace {
-
-// A glyph row of up to 64 pixels is shifted into place and ORed into the one or two words of
-// the row it spans, each word by a loop of its own: ORed in pairs, the compiler would join the
-// two words into one 16-byte access, which cannot take the words the glyph before stored one by
-// one from the store buffer and waits for them to reach the cache. What the loop reads is held
-// in locals: through the raster's words the compiler would otherwise read the glyph's fields
-// again after every store.
-template <bool kLeft>
-void OrShifted(std::uint64_t* target, std::size_t stride, const std::uint64_t* source, int rows,
-               int shift) {
-    for (const std::uint64_t* end = source + rows; source != end; ++source, target += stride) {
-        *target |= kLeft ? *source << shift : *source >> shift;
-    }
-}
-
-}  // namespace
-
 void InkRaster::SetInk(int y, long long column) {
     MutableRow(y)[column >> 6] |= std::uint64_t{1} << (63 - (column & 63));
 }
 
-void InkRaster::Draw(const Glyph& glyph, long long penX, long long baseline) {
-    const long long first = penX + glyph.left - left_;  // the raster column of the bitmap's first
+// A glyph that reaches past an edge of the raster, or is too wide for a word a row.
+void InkRaster::DrawClipped(const Glyph& glyph, long long first, long long firstRow) {
     const long long end = first + glyph.width;
     if (glyph.width <= 0 || first >= width_ || end <= 0) {
         return;
     }
-    const long long firstRow = baseline - glyph.top - top_;  // the raster row of the bitmap's first
     const int rowBegin = static_cast<int>(std::clamp<long long>(-firstRow, 0, glyph.rows));
     const int rowEnd = static_cast<int>(std::clamp<long long>(height_ - firstRow, 0, glyph.rows));
     // A glyph row reaches into the word after the one it starts in.

@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Glyph.h"
 #include "UninitialisedBuffer.h"
 
 namespace kkuuk {
-
-struct Glyph;
 
 // The ink of a rectangle of a surface, one bit a pixel, 64 columns a word with the leftmost in
 // the high bit: a whole row of a banner fits in a few hundred bytes, a glyph's row is ORed in
@@ -33,7 +32,19 @@ public:
     void Whiten(long long columns);
 
     // Inks glyph's pixels with its pen at (penX, baseline); what falls outside is lost.
-    void Draw(const Glyph& glyph, long long penX, long long baseline);
+    void Draw(const Glyph& glyph, long long penX, long long baseline) {
+        const long long first = penX + glyph.left - left_;  // the raster column of its first
+        const long long firstRow = baseline - glyph.top - top_;
+        // Nearly every glyph lies wholly inside and is drawn here, where a text's thousands of
+        // glyphs pay neither a call nor the clipping.
+        if (first >= 0 && first + glyph.width <= width_ && firstRow >= 0 &&
+            firstRow + glyph.rows <= height_ && glyph.width > 0 &&
+            glyph.words.size() == static_cast<std::size_t>(glyph.rows)) {
+            DrawInside(glyph, first, firstRow);
+        } else {
+            DrawClipped(glyph, first, firstRow);
+        }
+    }
 
     // Turns the pixels of columns [left, right) and rows [top, bottom) back to paper.
     void Clear(long long left, long long top, long long right, long long bottom);
@@ -57,6 +68,30 @@ private:
     }
     void WhitenMore(std::size_t words);
     void SetInk(int y, long long column);
+    void DrawClipped(const Glyph& glyph, long long first, long long firstRow);
+
+    // Each glyph row shifted into place and ORed into the one or two words of the row it
+    // spans, each word by a loop of its own: ORed in pairs, the compiler would join the two
+    // words into one 16-byte access, which cannot take the words the glyph before stored one
+    // by one from the store buffer and waits for them to reach the cache.
+    void DrawInside(const Glyph& glyph, long long first, long long firstRow) {
+        WhitenWords(static_cast<std::size_t>(first + glyph.width) / 64 + 2);
+        std::uint64_t* target = MutableRow(static_cast<int>(firstRow)) + (first >> 6);
+        const auto shift = static_cast<int>(first & 63);
+        OrShifted<false>(target, stride_, glyph.words.data(), glyph.rows, shift);
+        if (shift + glyph.width > 64) {
+            OrShifted<true>(target + 1, stride_, glyph.words.data(), glyph.rows, 64 - shift);
+        }
+    }
+    // What the loop reads is held in locals: through the raster's words the compiler would
+    // otherwise read the glyph's fields again after every store.
+    template <bool kLeft>
+    static void OrShifted(std::uint64_t* target, std::size_t stride, const std::uint64_t* source,
+                          int rows, int shift) {
+        for (const std::uint64_t* end = source + rows; source != end; ++source, target += stride) {
+            *target |= kLeft ? *source << shift : *source >> shift;
+        }
+    }
 
     long long left_;
     long long top_;
