@@ -51,7 +51,7 @@ private:
         char32_t character;
         const Glyph* glyph;
     };
-    std::array<Recent, 64> recent_;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<Recent, 64> recent_;
     std::uint64_t held_ = 0;
     DrawnCharacterReader reader_;
     BannerImage image_;

@@ -20,7 +20,7 @@ public:
 
     UninitialisedAllocator() = default;
     template <class U>
-    // NOLINTNEXTLINE(google-explicit-constructor): a container converts its allocator implicitly
+    // Implicit, as a container converts its allocator.
     UninitialisedAllocator(const UninitialisedAllocator<U>& /*other*/) noexcept {}
 
     template <class U>
