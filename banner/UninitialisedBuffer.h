@@ -19,8 +19,8 @@ public:
     };
 
     UninitialisedAllocator() = default;
-    template <class U>
     // Implicit, as a container converts its allocator.
+    template <class U>
     UninitialisedAllocator(const UninitialisedAllocator<U>& /*other*/) noexcept {}
 
     template <class U>
