@@ -349,41 +349,22 @@ function use(ready, work) {
     }
 }
 
-function bannerOf(ready, text, options) {
-    checkText(text);
-    try {
-        return ready.banner(text, options);
-    } catch (error) {
-        if (error instanceof WebAssembly.RuntimeError && loaded === ready) {
-            loading = null;
-            loaded = null;
-        }
-        throw error;
-    }
-}
-
 // Loads the engine now instead of at the first banner, from wasmModule when it is given.
 export async function ready(wasmModule) {
     await engine(wasmModule);
 }
 
-// A loaded engine's banner is made at once: an async function would wait a turn more.
-export function banner(text, options) {
-    if (loaded) {
-        try {
-            return Promise.resolve(bannerOf(loaded, text, options));
-        } catch (error) {
-            return Promise.reject(error);
-        }
-    }
-    return engine().then((ready) => bannerOf(ready, text, options));
+export async function banner(text, options) {
+    checkText(text);
+    return use(loaded ?? (await engine()), (ready) => ready.banner(text, options));
 }
 
 export function bannerSync(text, options) {
     if (!loaded) {
         throw new Error("the engine is not loaded: await ready() before bannerSync()");
     }
-    return bannerOf(loaded, text, options);
+    checkText(text);
+    return use(loaded, (ready) => ready.banner(text, options));
 }
 
 export async function runCommand(args, host) {
