@@ -60,12 +60,17 @@ foreach(id IN LISTS components)
     string(APPEND references "      <ComponentRef Id=\"${id}\"/>\n")
 endforeach()
 
+# One version, one product code: a fixed one keeps the MSI the same from build to build, where
+# wixl would draw a new one for Id="*". wixl derives the components' GUIDs from their key paths.
+set(upgrade_code 8E1C4A52-3B7D-4F0E-9C21-5A6D0B7E4F13)
+string(UUID product_code NAMESPACE "${upgrade_code}" NAME "${VERSION}" TYPE SHA1 UPPER)
+
 # wixl takes sources by paths relative to the folder it runs in, STAGE.
 file(RELATIVE_PATH icon "${STAGE}" "${ICON}")
 file(WRITE "${WXS}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
-  <Product Id=\"*\" Name=\"kkuuk\" Language=\"1042\" Version=\"${VERSION}\"
-           Manufacturer=\"the kkuuk developers\" UpgradeCode=\"8E1C4A52-3B7D-4F0E-9C21-5A6D0B7E4F13\">
+  <Product Id=\"${product_code}\" Name=\"kkuuk\" Language=\"1042\" Version=\"${VERSION}\"
+           Manufacturer=\"the kkuuk developers\" UpgradeCode=\"${upgrade_code}\">
     <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perUser\"
              Description=\"kkuuk\" Manufacturer=\"the kkuuk developers\"/>
     <Media Id=\"1\" Cabinet=\"kkuuk.cab\" EmbedCab=\"yes\"/>
