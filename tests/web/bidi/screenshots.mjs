@@ -8,7 +8,10 @@ import { convert, launch, readPhones, serve } from "./harness.mjs";
 
 const screens = [
     { name: "desktop-1280x800", width: 1280, height: 800, deviceScaleFactor: 1 },
-    ...readPhones().map((phone) => ({ ...phone, isMobile: true, hasTouch: true })),
+    ...readPhones().map((phone) => ({
+        ...phone, name: `phone-${phone.width}x${phone.height}@${phone.deviceScaleFactor}`,
+        isMobile: true, hasTouch: true,
+    })),
 ];
 
 const folder = process.argv[2];
