@@ -131,12 +131,18 @@ class AppTest(unittest.TestCase):
         self.driver.get(self.site.url)
         self.assertEqual(self.chromium.convert(), (1, jeul))
         self.set_text(LONG_TEXT)
-        self.element("Button1").click()
-        # Each of these runs on the page's own thread while the engine draws.
-        self.assertEqual(self.element("Memo1").get_attribute("aria-busy"), "true")
-        self.assertEqual(self.element("Button1").get_attribute("data-state"), "working")
-        self.element("Memo1").send_keys("끝")
-        self.assertEqual(self.element("Memo1").get_attribute("aria-busy"), "true")
+        # The page's own thread takes its next turn while the engine is still drawing, however
+        # long a round trip to the browser takes, and what is added to the box then stays.
+        busy = self.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            const memo = document.getElementById("Memo1");
+            document.getElementById("Button1").click();
+            setTimeout(() => {
+                memo.value += "끝";
+                done([memo.getAttribute("aria-busy"),
+                      document.getElementById("Button1").dataset.state]);
+            });""")
+        self.assertEqual(busy, ["true", "working"])
         wait_until(self.driver, "return document.getElementById('ErrorBox').open", timeout=120)
         message = self.element("ErrorMessage").text
         self.assertIn("너무 깁니다", message)

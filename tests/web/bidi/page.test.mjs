@@ -104,11 +104,16 @@ describe("the page", () => {
         const [jeul] = nativeBanners(["즐"]);
         assert.deepEqual(await convert(page), jeul);
         await setText(page, longText);
-        await page.click("#Button1");
-        // Answered by the page's own thread while the engine draws.
-        assert.equal(await page.$eval("#Memo1", (memo) => memo.getAttribute("aria-busy")), "true");
-        await page.type("#Memo1", "끝");
-        assert.equal(await page.$eval("#Memo1", (memo) => memo.getAttribute("aria-busy")), "true");
+        // The page's own thread takes its next turn while the engine is still drawing, however
+        // long a round trip to the browser takes, and what is added to the box then stays.
+        const busy = await page.evaluate(async () => {
+            const memo = document.getElementById("Memo1");
+            document.getElementById("Button1").click();
+            await new Promise((resolve) => setTimeout(resolve));
+            memo.value += "끝";
+            return memo.getAttribute("aria-busy");
+        });
+        assert.equal(busy, "true");
         await page.waitForFunction(() => document.getElementById("ErrorBox").open,
                                    { timeout: 120_000, polling: 50 });
         assert.match(await page.$eval("#ErrorMessage", (p) => p.textContent), /너무 깁니다/);
