@@ -104,7 +104,8 @@ export function nativeBanners(texts, fontsConf, { allDrawn = false } = {}) {
     const input = texts.map((text) => `${text}\n`).join("");
     const run = spawnSync(banner, { input, env, maxBuffer: 1 << 30 });
     if (run.error || run.status !== 0 || (allDrawn && run.stderr.length)) {
-        throw new Error(`kkuuk-banner: ${run.error ?? (run.stderr.toString() || run.status)}`);
+        throw new Error(run.error?.message ?? (run.stderr.toString().trim()
+            || `kkuuk-banner ended with status ${run.status}`));
     }
     const lines = run.stdout.toString("utf8").split("\n");
     return texts.map((_, index) => lines.slice(index * 14, index * 14 + 13));
