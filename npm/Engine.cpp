@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -85,9 +86,22 @@ private:
     std::string& bytes_;
 };
 
+// A copy of a length the compiler does not know is a call out of WebAssembly (memory.copy),
+// which costs more than a short banner's row; the line ends have two lengths.
+char* WriteLineEnd(char* at, std::string_view end) {
+    if (end.size() == 2) {
+        std::memcpy(at, end.data(), 2);
+        return at + 2;
+    }
+    std::memcpy(at, end.data(), 4);
+    return at + 4;
+}
+
 // The banner of one text as the printer writes it, made straight into out, where nothing wraps
 // or filters it and its signs are all as long: the printer's rows and warnings cost a chat
-// bot's short banner more than drawing it. False, with out untouched, for any other banner.
+// bot's short banner more than drawing it. out keeps the last banner's bytes, so that a banner
+// no longer than it is written over them rather than filled with zeros first. False, with out
+// untouched, for any other banner.
 bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignWriter& signs,
                       std::string_view text, std::string& out) {
     if (text.empty() || options.width != 0 || options.terminalWidth || !options.filters.empty() ||
@@ -111,7 +125,7 @@ bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignW
     for (int row = 0; row < kkuuk::kBannerRows; ++row) {
         at = signs.WriteBits(at, image.Raster().Row(row), 0, drawn);
         at = signs.WriteRun(at, true, count - drawn);
-        at = std::copy(end.begin(), end.end(), at);
+        at = WriteLineEnd(at, end);
     }
     return true;
 }
@@ -152,11 +166,7 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_options_set(PreparedOptions* options, c
 EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const char* text,
                                                 std::size_t size) {
     std::string& out = Kept();
-    out.clear();
-    std::string messages;
     try {
-        StringSink outSink(out);
-        StringSink errSink(messages);
         if (!options->signs) {
             options->signs.emplace(Utf16(options->companion.ink), Utf16(options->companion.paper));
         }
@@ -164,6 +174,10 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
                              out)) {
             return Hand(out, false);
         }
+        out.clear();
+        std::string messages;
+        StringSink outSink(out);
+        StringSink errSink(messages);
         kkuuk::BannerPrinter printer(options->companion, *options->signs, outSink, errSink);
         printer.Print(std::string_view(text, size), "text");
         if (printer.Failed()) {

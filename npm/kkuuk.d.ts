@@ -31,6 +31,13 @@ export interface BannerOptions {
 export function banner(text: string, options?: BannerOptions): Promise<string>;
 
 /**
+ * banner() made at once, for a caller that has awaited ready() (a loop or a Web Worker that
+ * makes many banners): the same string, or the same Error and RangeError thrown instead of
+ * rejected. Throws an Error when the engine is not loaded yet.
+ */
+export function bannerSync(text: string, options?: BannerOptions): string;
+
+/**
  * Loads the engine now rather than at the first banner, as a page may while it starts; rejects
  * when it cannot load (a later call tries again). wasmModule, kkuuk-engine.wasm compiled
  * already (say by a page for its Web Worker), spares fetching and compiling it again.

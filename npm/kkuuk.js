@@ -5,8 +5,11 @@ import createEngineModule from "./kkuuk-engine.mjs";
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 const utf16Decoder = new TextDecoder("utf-16le");
-// Node's Buffer makes a string of UTF-16 several times faster than its TextDecoder does.
+// Node's Buffer makes a string of UTF-16 several times faster than its TextDecoder does, and
+// its ucs2Slice, which toString("utf16le") calls after checking its arguments again, faster
+// still for a short banner.
 const NodeBuffer = globalThis.Buffer;
+const hasUcs2Slice = typeof NodeBuffer?.prototype.ucs2Slice === "function";
 const kAlignments = ["left", "center", "right"];
 const kKeptOptionSets = 64;
 // Texts of up to this many units are encoded here: for a chat line, encodeInto takes longer.
@@ -121,17 +124,26 @@ class Engine {
     #module;
     #input = 0;
     #capacity = 0;
-    // Views of the engine's memory, made again when it grows: the text's room, and in Node the
-    // whole memory as a Buffer.
-    #inputView = null;
+    // Views of the engine's memory, made again when it grows, which empties the old ones: its
+    // bytes, its words, in Node the whole of it as a Buffer, and the text's room.
+    #bytes = null;
+    #words = null;
     #heapBuffer = null;
+    #inputView = null;
     #defaults;
     // Option sets made in the engine, by their arguments, the oldest first.
     #optionSets = new Map();
 
+    // The engine's own kkuuk_banner. The glue's export is a stand-in that puts the engine's
+    // function in its place at the first call and goes through apply() until then, so it is
+    // taken after one call (of an empty text, which draws nothing).
+    #bannerCall;
+
     constructor(module) {
         this.#module = module;
         this.#defaults = module._kkuuk_options_new();
+        module._kkuuk_banner(this.#defaults, 0, 0);
+        this.#bannerCall = module._kkuuk_banner;
     }
 
     banner(text, options) {
@@ -140,17 +152,25 @@ class Engine {
         if (room > this.#capacity) {
             this.#grow(room);
         }
-        const heap = this.#module.HEAPU8;
+        this.#view();
         let written;
         if (text.length <= kHandEncoded) {
-            written = encodeShort(text, heap, this.#input);
+            written = encodeShort(text, this.#bytes, this.#input);
         } else {
-            if (this.#inputView?.buffer !== heap.buffer) {
-                this.#inputView = heap.subarray(this.#input, this.#input + this.#capacity);
-            }
+            this.#inputView ??= this.#bytes.subarray(this.#input, this.#input + this.#capacity);
             written = encoder.encodeInto(text, this.#inputView).written;
         }
-        return this.#take(this.#module._kkuuk_banner(handle, this.#input, written));
+        return this.#take(this.#bannerCall(handle, this.#input, written));
+    }
+
+    #view() {
+        if (this.#words?.length) {
+            return;
+        }
+        this.#bytes = this.#module.HEAPU8;
+        this.#words = this.#module.HEAPU32;
+        this.#heapBuffer = NodeBuffer ? NodeBuffer.from(this.#bytes.buffer) : null;
+        this.#inputView = null;
     }
 
     // kkuuk-banner's exit status for the arguments, on the host's descriptors.
@@ -240,25 +260,24 @@ class Engine {
     // What a call handed back: a banner in UTF-16LE as a string, or its failure's message in
     // UTF-8 thrown as an Error.
     #take(result) {
-        const module = this.#module;
+        this.#view();
+        const words = this.#words;
         const at = result >> 2;
-        const start = module.HEAPU32[at];
-        const size = module.HEAPU32[at + 1];
-        if (module.HEAP32[at + 2] !== 0) {
-            const message = decoder.decode(module.HEAPU8.subarray(start, start + size));
+        const start = words[at];
+        const end = start + words[at + 1];
+        if (words[at + 2] !== 0) {
+            const message = decoder.decode(this.#bytes.subarray(start, end));
             throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
         }
         try {
-            if (!NodeBuffer) {
-                return utf16Decoder.decode(module.HEAPU8.subarray(start, start + size));
+            const heap = this.#heapBuffer;
+            if (!heap) {
+                return utf16Decoder.decode(this.#bytes.subarray(start, end));
             }
-            if (this.#heapBuffer?.buffer !== module.HEAPU8.buffer) {
-                this.#heapBuffer = NodeBuffer.from(module.HEAPU8.buffer);
-            }
-            return this.#heapBuffer.toString("utf16le", start, start + size);
+            return hasUcs2Slice ? heap.ucs2Slice(start, end) : heap.toString("utf16le", start, end);
         } catch (error) {
             if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
-                throw new RangeError(`the banner has ${size / 2} characters, more than a JavaScript string holds`);
+                throw new RangeError(`the banner has ${(end - start) / 2} characters, more than a JavaScript string holds`);
             }
             throw error;
         }
@@ -338,6 +357,14 @@ export async function ready(wasmModule) {
 export async function banner(text, options) {
     checkText(text);
     return use(loaded ?? (await engine()), (ready) => ready.banner(text, options));
+}
+
+export function bannerSync(text, options) {
+    if (!loaded) {
+        throw new Error("the engine is not loaded: await ready() before bannerSync()");
+    }
+    checkText(text);
+    return use(loaded, (ready) => ready.banner(text, options));
 }
 
 export async function runCommand(args, host) {

@@ -8,6 +8,7 @@ import functools
 import http.server
 import os
 import pathlib
+import signal
 import sys
 import threading
 
@@ -121,6 +122,10 @@ def main():
     arguments = parser.parse_args()
     if not 0 <= arguments.port <= 65535:
         parser.error(f"no such port: {arguments.port}")
+    # Ctrl+C or a stop signal is taken by this thread alone, whichever thread the system hands
+    # it to; a handler may run on another thread and leave this one waiting for good.
+    stops = {signal.SIGINT, signal.SIGTERM}
+    signal.pthread_sigmask(signal.SIG_BLOCK, stops)
     try:
         server = start(arguments.site, arguments.port, quiet=False)
     except (OSError, FileNotFoundError) as error:
@@ -128,12 +133,8 @@ def main():
               file=sys.stderr)
         return 1
     print(f"kkuuk web edition: {address(server)}  (Ctrl+C stops)", flush=True)
-    try:
-        threading.Event().wait()
-    except KeyboardInterrupt:
-        pass
-    finally:
-        server.shutdown()
+    signal.sigwait(stops)
+    server.shutdown()
     return 0
 
 

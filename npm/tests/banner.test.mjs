@@ -2,9 +2,11 @@
 // messages for what it refuses.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { join } from "node:path";
 import { describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
-import { fixture, kkuuk, nativeBanners, runNative } from "./programs.mjs";
+import { fixture, kkuuk, nativeBanners, packageDir, runNative } from "./programs.mjs";
 
 const { banner } = kkuuk;
 
@@ -162,4 +164,32 @@ test("a refused option leaves the engine as it was", async () => {
     await assert.rejects(banner("즐", { ink: "#", paper: ".", dpi: 0 }));
     assert.equal(await banner("즐", { ink: "#", paper: "." }), jeul);
     assert.equal(await banner("즐"), fixture("jeul.banner"));
+});
+
+describe("bannerSync", () => {
+    test("gives banner()'s strings and throws what banner() rejects with", async () => {
+        const cases = [
+            ["즐", undefined],
+            ["", undefined],
+            [kTexts.widerThanSurface, undefined],
+            ["즐 즐", { width: 20, crlf: true, filters: "crop:border" }],
+            ["꾸욱", { ink: "🟥", paper: "⬜" }],
+        ];
+        for (const [text, options] of cases) {
+            assert.equal(kkuuk.bannerSync(text, options), await banner(text, options), text);
+        }
+        for (const args of [[42], ["ab\ud800c"], ["즐", { width: -1 }], ["즐", { sparkle: 1 }]]) {
+            const rejected = await banner(...args).catch((error) => error);
+            assert.throws(() => kkuuk.bannerSync(...args),
+                { name: rejected.name, message: rejected.message }, String(args[0]));
+        }
+    });
+
+    test("is refused until the engine is loaded", async () => {
+        const fresh = await import(`${pathToFileURL(join(packageDir, "kkuuk.js")).href}?fresh`);
+        assert.throws(() => fresh.bannerSync("즐"),
+            { message: "the engine is not loaded: await ready() before bannerSync()" });
+        await fresh.ready();
+        assert.equal(fresh.bannerSync("즐"), fixture("jeul.banner"));
+    });
 });

@@ -4,7 +4,6 @@ and updated by its service worker."""
 
 import json
 import pathlib
-import re
 import shutil
 import tempfile
 import unittest
@@ -14,12 +13,10 @@ from selenium.webdriver.support.wait import WebDriverWait
 
 import browser
 import native
+import new_build
 
-# Width, height and device scale of the phones the page is tried on.
-PHONES = {
-    "phone_390_at_3": (390, 844, 3),
-    "phone_360_at_1": (360, 800, 1),
-}
+# Width, height and device scale of the phones the page is tried on, in both engines.
+PHONES = json.loads((pathlib.Path(__file__).parent / "phones.json").read_text(encoding="utf-8"))
 
 # Far longer than the page shows, and long enough to draw that its answer comes well after
 # the page has been asked anything else.
@@ -68,10 +65,12 @@ class AppTest(unittest.TestCase):
 
     def test_phone_layout(self):
         (long_banner,) = native.banners(["꾸욱 " * 8])
-        for name, (width, height, scale) in PHONES.items():
+        for name, phone in PHONES.items():
             with self.subTest(name):
+                width = phone["width"]
                 self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=width,
-                                  height=height, deviceScaleFactor=scale, mobile=True)
+                                  height=phone["height"], deviceScaleFactor=phone["scale"],
+                                  mobile=True)
                 self.driver.get(self.site.url)
                 self.set_text("꾸욱 " * 8)
                 self.assertEqual(self.chromium.convert(), (1, long_banner))
@@ -132,12 +131,18 @@ class AppTest(unittest.TestCase):
         self.driver.get(self.site.url)
         self.assertEqual(self.chromium.convert(), (1, jeul))
         self.set_text(LONG_TEXT)
-        self.element("Button1").click()
-        # Each of these runs on the page's own thread while the engine draws.
-        self.assertEqual(self.element("Memo1").get_attribute("aria-busy"), "true")
-        self.assertEqual(self.element("Button1").get_attribute("data-state"), "working")
-        self.element("Memo1").send_keys("끝")
-        self.assertEqual(self.element("Memo1").get_attribute("aria-busy"), "true")
+        # The page's own thread takes its next turn while the engine is still drawing, however
+        # long a round trip to the browser takes, and what is added to the box then stays.
+        busy = self.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            const memo = document.getElementById("Memo1");
+            document.getElementById("Button1").click();
+            setTimeout(() => {
+                memo.value += "끝";
+                done([memo.getAttribute("aria-busy"),
+                      document.getElementById("Button1").dataset.state]);
+            });""")
+        self.assertEqual(busy, ["true", "working"])
         wait_until(self.driver, "return document.getElementById('ErrorBox').open", timeout=120)
         message = self.element("ErrorMessage").text
         self.assertIn("너무 깁니다", message)
@@ -204,13 +209,7 @@ class KeptSiteTest(unittest.TestCase):
         self.visit_until_kept()
         old = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1]; caches.keys().then(done);")
-        # A new build: another page, and so another digest in the service worker.
-        page = self.copy / "index.html"
-        page.write_text(page.read_text().replace("<title>", "<title>새 판 "))
-        worker = self.copy / "sw.js"
-        worker.write_text(re.sub(r'"kkuuk-([0-9a-f]+)"', r'"kkuuk-new-\1"', worker.read_text()))
-        for stale in self.copy.glob("*.[bg][rz]"):
-            stale.unlink()
+        marks = new_build.make(self.copy)
         self.driver.refresh()
         # The new copy is kept once the old one is gone.
         kept = wait_until(self.driver, """
@@ -219,16 +218,17 @@ class KeptSiteTest(unittest.TestCase):
                 setInterval(() => caches.keys().then((keys) => { window.kkuukKept = keys; }), 50);
             }
             const keys = window.kkuukKept;
-            return keys.length === 1 && keys[0].startsWith("kkuuk-new-") && keys;""")
+            return keys.length === 1 && keys[0].startsWith(arguments[0]) && keys;""",
+            marks["cache"])
         self.assertNotEqual(kept, old)
         # The page that was open meanwhile says so, and goes on as it was.
         wait_until(self.driver, "return document.getElementById('Status').textContent"
                                 ".includes('새 판')")
         self.driver.refresh()
-        self.assertTrue(self.driver.title.startswith("새 판 "))
+        self.assertTrue(self.driver.title.startswith(marks["title"]))
         self.site.stop()
         self.driver.refresh()
-        self.assertTrue(self.driver.title.startswith("새 판 "))
+        self.assertTrue(self.driver.title.startswith(marks["title"]))
 
     def test_manifest_and_service_worker_as_the_browser_sees_them(self):
         worker = self.visit_until_kept()

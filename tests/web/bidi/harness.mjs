@@ -1,6 +1,6 @@
 // Browsers driven over WebDriver BiDi with puppeteer-core, each with a profile of its own that is
 // thrown away afterwards, against the web edition served by web/serve.py on a free port.
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -96,13 +96,33 @@ export async function serve(folder = site) {
 }
 
 // The banner of each text as kkuuk-banner prints it, 13 lines each; drawn with the faces the
-// fontconfig configuration fontsConf offers, when one is named.
-export function nativeBanners(texts, fontsConf) {
+// fontconfig configuration fontsConf offers, when one is named. With allDrawn, a character
+// drawn as the missing-glyph box is an error.
+export function nativeBanners(texts, fontsConf, { allDrawn = false } = {}) {
     const banner = process.env.KKUUK_BANNER_PROGRAM ?? path.join(root, "build/bin/kkuuk-banner");
     const env = fontsConf ? { ...process.env, FONTCONFIG_FILE: fontsConf } : process.env;
-    const output = execFileSync(banner, { input: texts.map((text) => `${text}\n`).join(""), env });
-    const lines = output.toString("utf8").split("\n");
+    const input = texts.map((text) => `${text}\n`).join("");
+    const run = spawnSync(banner, { input, env, maxBuffer: 1 << 30 });
+    if (run.error || run.status !== 0 || (allDrawn && run.stderr.length)) {
+        throw new Error(run.error?.message ?? (run.stderr.toString().trim()
+            || `kkuuk-banner ended with status ${run.status}`));
+    }
+    const lines = run.stdout.toString("utf8").split("\n");
     return texts.map((_, index) => lines.slice(index * 14, index * 14 + 13));
+}
+
+// Turns the copy of the site in folder into a new build, as the Chromium suite does; what
+// marks the new build: its title's start and its cache's name's.
+export function makeNewBuild(folder) {
+    const maker = path.join(here, "..", "new_build.py");
+    return JSON.parse(execFileSync("/usr/bin/python3", [maker, folder]).toString("utf8"));
+}
+
+// The phones the page is tried on, by name: each a viewport for puppeteer.
+export function readPhones() {
+    const phones = JSON.parse(fs.readFileSync(path.join(here, "..", "phones.json"), "utf8"));
+    return Object.entries(phones).map(([name, { width, height, scale }]) =>
+        ({ name, width, height, deviceScaleFactor: scale }));
 }
 
 export function readTexts() {

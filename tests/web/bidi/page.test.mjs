@@ -7,13 +7,10 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { convert, launch, nativeBanners, readDebianFaces, readTexts, root, serve, setText, site }
-    from "./harness.mjs";
+import { convert, launch, makeNewBuild, nativeBanners, readDebianFaces, readPhones, readTexts, root,
+         serve, setText, site } from "./harness.mjs";
 
-const phones = [
-    { name: "phone 390 at scale 3", width: 390, height: 844, deviceScaleFactor: 3 },
-    { name: "phone 360 at scale 1", width: 360, height: 800, deviceScaleFactor: 1 },
-];
+const phones = readPhones();
 const longText = "a".repeat(1_000_000);
 
 let session;
@@ -48,7 +45,8 @@ describe("the page", () => {
 
     test("the characters of Debian's faces draw as kkuuk-banner draws them there", async () => {
         const texts = readDebianFaces();
-        const expected = nativeBanners(texts, process.env.KKUUK_DEBIAN_FONTS_CONF);
+        const expected = nativeBanners(texts, process.env.KKUUK_DEBIAN_FONTS_CONF,
+                                       { allDrawn: true });
         const page = await open();
         for (const [index, text] of texts.entries()) {
             await setText(page, text);
@@ -59,7 +57,8 @@ describe("the page", () => {
 
     for (const phone of phones) {
         test(`touch layout on a ${phone.name}`, async () => {
-            const page = await open(served.url, phone);
+            const { name, ...viewport } = phone;
+            const page = await open(served.url, viewport);
             await setText(page, "꾸욱 ".repeat(8));
             assert.equal((await convert(page)).length, 13);
             const layout = await page.evaluate(() => {
@@ -105,11 +104,16 @@ describe("the page", () => {
         const [jeul] = nativeBanners(["즐"]);
         assert.deepEqual(await convert(page), jeul);
         await setText(page, longText);
-        await page.click("#Button1");
-        // Answered by the page's own thread while the engine draws.
-        assert.equal(await page.$eval("#Memo1", (memo) => memo.getAttribute("aria-busy")), "true");
-        await page.type("#Memo1", "끝");
-        assert.equal(await page.$eval("#Memo1", (memo) => memo.getAttribute("aria-busy")), "true");
+        // The page's own thread takes its next turn while the engine is still drawing, however
+        // long a round trip to the browser takes, and what is added to the box then stays.
+        const busy = await page.evaluate(async () => {
+            const memo = document.getElementById("Memo1");
+            document.getElementById("Button1").click();
+            await new Promise((resolve) => setTimeout(resolve));
+            memo.value += "끝";
+            return memo.getAttribute("aria-busy");
+        });
+        assert.equal(busy, "true");
         await page.waitForFunction(() => document.getElementById("ErrorBox").open,
                                    { timeout: 120_000, polling: 50 });
         assert.match(await page.$eval("#ErrorMessage", (p) => p.textContent), /너무 깁니다/);
@@ -133,17 +137,36 @@ describe("the page", () => {
     });
 });
 
+// A copy of the site that a test takes off the network or replaces with a new build.
+async function servedCopy() {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kkuuk-site-"));
+    fs.cpSync(site, folder, { recursive: true });
+    const server = await serve(folder);
+    return {
+        folder,
+        url: server.url,
+        stop: () => server.stop(),
+        async remove() {
+            await server.stop();
+            fs.rmSync(folder, { recursive: true, force: true });
+        },
+    };
+}
+
+async function visitUntilKept(url) {
+    const page = await open(url);
+    const worker = await page.waitForFunction(() =>
+        navigator.serviceWorker.controller?.state === "activated"
+            && navigator.serviceWorker.controller.scriptURL, { polling: 50 });
+    return [page, await worker.jsonValue()];
+}
+
 describe("the kept site", () => {
     test("a reload after a first visit works offline, and the manifest is the app's", async () => {
-        const copy = fs.mkdtempSync(path.join(os.tmpdir(), "kkuuk-site-"));
-        fs.cpSync(site, copy, { recursive: true });
-        const own = await serve(copy);
+        const own = await servedCopy();
         try {
-            const page = await open(own.url);
-            const worker = await page.waitForFunction(() =>
-                navigator.serviceWorker.controller?.state === "activated"
-                    && navigator.serviceWorker.controller.scriptURL, { polling: 50 });
-            assert.equal(await worker.jsonValue(), `${own.url}sw.js`);
+            const [page, worker] = await visitUntilKept(own.url);
+            assert.equal(worker, `${own.url}sw.js`);
             const manifest = await page.evaluate(async () => {
                 const link = document.querySelector("link[rel=manifest]");
                 return (await fetch(link.href)).json();
@@ -156,8 +179,35 @@ describe("the kept site", () => {
             assert.deepEqual(await convert(page), nativeBanners(["가가"])[0]);
             await page.close();
         } finally {
+            await own.remove();
+        }
+    });
+
+    test("a new build replaces the kept copy on the next visit", async () => {
+        const own = await servedCopy();
+        try {
+            const [page] = await visitUntilKept(own.url);
+            const old = await page.evaluate(() => caches.keys());
+            const marks = makeNewBuild(own.folder);
+            await page.reload();
+            // The new copy is kept once the old one is gone.
+            const kept = await page.waitForFunction(async (prefix) => {
+                const keys = await caches.keys();
+                return keys.length === 1 && keys[0].startsWith(prefix) && keys;
+            }, { polling: 50 }, marks.cache);
+            assert.notDeepEqual(await kept.jsonValue(), old);
+            // The page that was open meanwhile says so, and goes on as it was.
+            await page.waitForFunction(
+                () => document.getElementById("Status").textContent.includes("새 판"),
+                { polling: 50 });
+            await page.reload();
+            assert.ok((await page.title()).startsWith(marks.title), await page.title());
             await own.stop();
-            fs.rmSync(copy, { recursive: true, force: true });
+            await page.reload();
+            assert.ok((await page.title()).startsWith(marks.title), await page.title());
+            await page.close();
+        } finally {
+            await own.remove();
         }
     });
 });

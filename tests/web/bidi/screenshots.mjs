@@ -4,14 +4,14 @@
 import fs from "node:fs";
 import path from "node:path";
 
-import { convert, launch, serve } from "./harness.mjs";
+import { convert, launch, readPhones, serve } from "./harness.mjs";
 
 const screens = [
     { name: "desktop-1280x800", width: 1280, height: 800, deviceScaleFactor: 1 },
-    { name: "phone-390x844@3", width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
-      hasTouch: true },
-    { name: "phone-360x800@1", width: 360, height: 800, deviceScaleFactor: 1, isMobile: true,
-      hasTouch: true },
+    ...readPhones().map((phone) => ({
+        ...phone, name: `phone-${phone.width}x${phone.height}@${phone.deviceScaleFactor}`,
+        isMobile: true, hasTouch: true,
+    })),
 ];
 
 const folder = process.argv[2];
