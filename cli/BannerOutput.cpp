@@ -9,6 +9,32 @@ namespace {
 
 constexpr long long kChunkSigns = 4096;
 
+// Line ends are a byte or two: a call of memcpy for them would cost more than the row's end.
+char* WriteLineEnd(char* target, std::string_view lineEnd) {
+    if (lineEnd.size() == 1) {
+        *target = lineEnd.front();
+    } else {
+        std::memcpy(target, lineEnd.data(), lineEnd.size());
+    }
+    return target + lineEnd.size();
+}
+
+// Writes every row of a short banner into one room of the sink, so that a run of many short
+// lines asks the sink once a banner rather than once a row; false where the sink has no such
+// room.
+bool WriteRowsAtOnce(ByteSink& out, const BannerImage& image, const SignWriter& writer,
+                     std::size_t size, std::string_view lineEnd) {
+    char* room = out.Room(static_cast<std::size_t>(kBannerRows) * (size + lineEnd.size()));
+    if (room == nullptr) {
+        return false;
+    }
+    for (int y = 1; y <= kBannerRows; ++y) {
+        image.WriteRow(room, y, writer);
+        room = WriteLineEnd(room + size, lineEnd);
+    }
+    return true;
+}
+
 }  // namespace
 
 void WriteRepeated(ByteSink& out, std::string_view sign, long long count) {
@@ -31,11 +57,14 @@ void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& write
                 RowPadding padding, std::string_view lineEnd) {
     const long long signs = image.SignCount();
     const long long drawn = std::min(signs, static_cast<long long>(kSurfaceWidth - 1));
-    // The common case: each row and its line end written straight into the sink, else in one
-    // write a row.
+    // The common case: the rows and their line ends written straight into the sink, all at once
+    // or else a row at a time, else in one write a row.
     const bool whole = signs == drawn && padding.after == 0;
     const bool inPlace = whole && writer.WritesInPlace();
     const std::size_t size = image.RowSize(writer);
+    if (inPlace && padding.before <= 0 && WriteRowsAtOnce(out, image, writer, size, lineEnd)) {
+        return;
+    }
     std::string row;
     for (int y = 1; y <= kBannerRows; ++y) {
         if (padding.before > 0) {
@@ -43,7 +72,7 @@ void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& write
         }
         if (char* room = inPlace ? out.Room(size + lineEnd.size()) : nullptr) {
             image.WriteRow(room, y, writer);
-            std::memcpy(room + size, lineEnd.data(), lineEnd.size());
+            WriteLineEnd(room + size, lineEnd);
             continue;
         }
         if (whole) {
