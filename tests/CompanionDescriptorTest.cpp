@@ -131,14 +131,18 @@ TEST(FailedOutput, ReaderGoneStopsTheWorkAtOnce) {
     EXPECT_LT(input.ReadSoFar(), static_cast<off_t>(lines.size() / 4)) << "kept converting";
 }
 
-// Rows are written straight into the output's buffer where they fit: rows that cross its end,
-// and rows longer than the whole buffer, come out as through a stream.
+// Rows are written straight into the output's buffer where they fit: banners and rows that
+// cross its end, banners larger than the buffer whose rows fit it one by one, and rows longer
+// than the whole buffer, come out as through a stream.
 TEST(OutputBuffer, RowsAcrossAndBeyondItPrintAsThroughAStream) {
     std::string lines;
     for (int i = 0; i < 500; ++i) {
         lines += "Hello " + std::to_string(i) + "\n";
         if (i % 100 == 7) {
             lines += std::string(static_cast<std::size_t>(10 * i), 'M') + "\n";
+        }
+        if (i % 100 == 50) {
+            lines += std::string(250, 'M') + "\n";  // 13 rows of 7.5 KB
         }
     }
     std::istringstream in(lines);
