@@ -11,10 +11,16 @@ BannerDrawing::BannerDrawing(int dpi) : BannerDrawing(dpi, GlyphSource::Shared()
 
 // The text cell's top-left corner lies at (1, 1), as the window has always drawn it.
 BannerDrawing::BannerDrawing(int dpi, GlyphSource& glyphs)
+    : BannerDrawing(dpi, glyphs, BannerImage(1)) {}
+
+BannerDrawing::BannerDrawing(int dpi, BannerImage&& used)
+    : BannerDrawing(dpi, GlyphSource::Shared(), BannerImage(std::move(used), 1)) {}
+
+BannerDrawing::BannerDrawing(int dpi, GlyphSource& glyphs, BannerImage&& image)
     : glyphs_(glyphs),
       pixelsPerEm_(FontPixelSize(dpi)),
       baseline_(1 + glyphs.Ascender(pixelsPerEm_)),
-      image_(1) {}
+      image_(std::move(image)) {}
 
 void BannerDrawing::Append(std::string_view bytes) {
     reader_.Feed(bytes, [this](char32_t c) { Draw(c); });

@@ -21,6 +21,8 @@ class BannerDrawing {
 public:
     explicit BannerDrawing(int dpi);
     BannerDrawing(int dpi, GlyphSource& glyphs);
+    // Draws into the memory of a banner no longer needed.
+    BannerDrawing(int dpi, BannerImage&& used);
 
     // Draws the characters that bytes completes; throws FontError when a glyph cannot be drawn.
     void Append(std::string_view bytes);
@@ -39,6 +41,7 @@ public:
     long long Width() const { return pen_ - 1; }
 
 private:
+    BannerDrawing(int dpi, GlyphSource& glyphs, BannerImage&& image);
     void Draw(char32_t c);
 
     GlyphSource& glyphs_;

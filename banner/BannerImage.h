@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "InkRaster.h"
 #include "SignWriter.h"
@@ -21,6 +22,12 @@ public:
     // Every column of a banner as wide as width + 1 signs starts as paper.
     explicit BannerImage(long long signs)
         : signs_(signs), raster_(1, 1, kSurfaceWidth - 1, kBannerRows) {}
+    // The same in the memory of a banner no longer needed: a run of many short lines then
+    // allocates no raster a line.
+    BannerImage(BannerImage&& used, long long signs) : BannerImage(std::move(used)) {
+        signs_ = signs;
+        raster_.ToPaper();
+    }
 
     // The number of signs in each row: the text's width + 1.
     long long SignCount() const { return signs_; }

@@ -46,6 +46,10 @@ public:
         }
     }
 
+    // Turns every pixel back to paper without touching the words, which are whitened again as
+    // ink or a reader reaches them.
+    void ToPaper() { whiteWords_ = 0; }
+
     // Turns the pixels of columns [left, right) and rows [top, bottom) back to paper.
     void Clear(long long left, long long top, long long right, long long bottom);
 

@@ -41,7 +41,10 @@ void BannerPrinter::Feed(std::string_view piece) {
     if (piece.empty()) {
         return;
     }
-    if (!drawing_) {
+    if (!drawing_ && spare_) {
+        drawing_.emplace(options_.dpi, std::move(*spare_));
+        spare_.reset();
+    } else if (!drawing_) {
         drawing_.emplace(options_.dpi);
     }
     if (!started_ && where_.empty()) {
@@ -91,7 +94,7 @@ void BannerPrinter::PrintText() {
         characters_.reset();
         wrapper_.reset();
     }
-    const BannerImage whole = drawing.Finish();
+    BannerImage whole = drawing.Finish();
     named_.clear();
     cancelled_ = false;
     if (const auto offset = drawing.FirstInvalidUtf8()) {
@@ -103,6 +106,7 @@ void BannerPrinter::PrintText() {
         WarnMissing(drawing.CharactersWithoutGlyph());
         PrintImage(whole);
     }
+    spare_ = std::move(whole);
 }
 
 // A piece is printed once it is complete, unless an invalid byte has come: then the banners of

@@ -54,8 +54,9 @@ private:
     std::optional<SignWriter> ownSigns_;
     const SignWriter& writer_;
     std::optional<BannerDrawing> drawing_;
-    bool started_ = false;  // bytes of the text have come
-    std::string where_;     // names the text in messages; empty for line line_ of the input
+    std::optional<BannerImage> spare_;  // the last banner printed, whose memory the next takes
+    bool started_ = false;              // bytes of the text have come
+    std::string where_;  // names the text in messages; empty for line line_ of the input
     long long line_ = 0;
     long long nextLine_ = 1;
     // When wrapping: the text's characters, the pieces they make, the characters without a

@@ -4,10 +4,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "BannerTesting.h"
 #include "banner/BannerDrawing.h"
 #include "banner/GlyphSource.h"
+#include "banner/SignWriter.h"
+#include "banner/Signs.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/TranscribeRows.h"
 #include "tests/support/WholeText.h"
@@ -148,6 +154,32 @@ TEST(BannerDrawing, ColumnsFromThreeThousandOnAreInkHoweverWide) {
         EXPECT_FALSE(image.IsInk(row, 2999));
         EXPECT_TRUE(image.IsInk(row, 3000));
         EXPECT_TRUE(image.IsInk(row, width + 1));
+    }
+}
+
+// The rows of image in the default signs.
+std::vector<std::string> Rows(const BannerImage& image) {
+    const SignWriter writer(kInk, kPaper);
+    std::vector<std::string> rows(kBannerRows);
+    for (int row = 1; row <= kBannerRows; ++row) {
+        image.AppendRow(rows[static_cast<std::size_t>(row - 1)], row, writer);
+    }
+    return rows;
+}
+
+// Whatever the banner before left in the memory, down to ink in every word of every row.
+TEST(BannerDrawing, InTheMemoryOfAUsedBannerDrawsAsAFreshOne) {
+    BannerDrawing first(kDefaultDpi);
+    for (int i = 0; i < 300; ++i) {
+        first.Append("즐■W");
+    }
+    BannerImage used = first.Finish();
+    for (const std::string_view text : {"Hi", "", "즐", "Hello, World"}) {
+        BannerDrawing drawing(kDefaultDpi, std::move(used));
+        drawing.Append(text);
+        used = drawing.Finish();
+        EXPECT_EQ(Rows(used), PixelBanner(text)) << text;
+        EXPECT_FALSE(used.IsInk(1, used.SignCount() + 64)) << text;
     }
 }
 
