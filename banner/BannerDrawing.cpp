@@ -30,9 +30,11 @@ BannerImage BannerDrawing::Finish() {
 void BannerDrawing::Draw(char32_t c) {
     // Long texts repeat their characters: a few recent ones are kept at hand, since a look-up
     // in the glyph source's table takes a division.
-    Recent& recent = recent_[c % recent_.size()];
-    if (!recent.glyph || recent.character != c) {
+    const std::size_t slot = c % recent_.size();
+    Recent& recent = recent_[slot];
+    if (((held_ >> slot) & 1) == 0 || recent.character != c) {
         recent = {c, &glyphs_.GlyphFor(c, pixelsPerEm_)};
+        held_ |= std::uint64_t{1} << slot;
         if (recent.glyph->missing && missingSet_.insert(c).second) {
             missing_.push_back(c);
         }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "OutputView.h"
+#include "UninitialisedBuffer.h"
 
 namespace kkuuk {
 
@@ -15,8 +15,8 @@ namespace kkuuk {
 // when the view ends, even when a failure ends it, so the box then holds the lines appended so
 // far. One layout of the whole text is far cheaper than thirteen appends of very long lines.
 // Box has Empty() and Show(text, replace), which replaces what the box holds or follows it.
-// The text is kept in a buffer of its own rather than a string, so that lines written in place
-// are not filled with zeros first.
+// The text is kept in a buffer that leaves new bytes uninitialised rather than a string, so that
+// lines written in place are not filled with zeros first.
 template <class Box>
 class CollectedView final : public OutputView {
 public:
@@ -24,11 +24,11 @@ public:
     explicit CollectedView(Args&&... box) : box_(std::forward<Args>(box)...) {}
     ~CollectedView() override {
         if (appended_) {
-            box_.Show(std::string_view(text_.get(), size_), cleared_);
+            box_.Show(std::string_view(text_.data(), size_), cleared_);
         }
         Buffer& spare = Spare();
-        if (capacity_ > spare.capacity && capacity_ <= kLargestSpare) {
-            spare = {std::move(text_), capacity_};
+        if (text_.size() > spare.size() && text_.size() <= kLargestSpare) {
+            spare = std::move(text_);
         }
     }
     CollectedView(const CollectedView&) = delete;
@@ -49,7 +49,7 @@ public:
     }
     char* LineRoom(std::size_t size) override {
         Reserve(size_ + size + Box::kLineEnd.size());
-        char* line = text_.get() + size_;
+        char* line = text_.data() + size_;
         std::memcpy(line + size, Box::kLineEnd.data(), Box::kLineEnd.size());
         size_ += size + Box::kLineEnd.size();
         appended_ = true;
@@ -57,36 +57,28 @@ public:
     }
 
 private:
+    // All of a buffer's bytes are room; the text is the first size_ of them.
+    using Buffer = UninitialisedBuffer<char>;
+
+    // Grows into the spare buffer, made big enough first; the spare then holds the old buffer.
     void Reserve(std::size_t capacity) {
-        if (capacity <= capacity_) {
+        if (capacity <= text_.size()) {
             return;
         }
-        capacity = std::max(capacity, 2 * capacity_);
-        std::unique_ptr<char[]> bigger;
-        if (Buffer& spare = Spare(); spare.capacity >= capacity) {
-            capacity = std::exchange(spare.capacity, 0);
-            bigger = std::move(spare.bytes);
-        } else {
-#if defined(__cpp_lib_smart_ptr_for_overwrite)
-            bigger = std::make_unique_for_overwrite<char[]>(capacity);
-#else
-            bigger = std::make_unique<char[]>(capacity);
-#endif
+        Buffer& spare = Spare();
+        if (spare.size() < capacity) {
+            spare = Buffer(std::max(capacity, 2 * text_.size()));
         }
-        if (size_ != 0) {
-            std::memcpy(bigger.get(), text_.get(), size_);
+        std::copy_n(text_.data(), size_, spare.data());
+        text_.swap(spare);
+        if (spare.size() > kLargestSpare) {
+            spare = Buffer();
         }
-        text_ = std::move(bigger);
-        capacity_ = capacity;
     }
 
     // The buffer of the last view that ended on this thread, kept for the next: a banner wider
     // than the heap's ordinary blocks is otherwise mapped afresh, and its pages faulted in one
     // by one, on every click.
-    struct Buffer {
-        std::unique_ptr<char[]> bytes;
-        std::size_t capacity = 0;
-    };
     static constexpr std::size_t kLargestSpare = std::size_t{1} << 20;
     static Buffer& Spare() {
         thread_local Buffer spare;
@@ -94,9 +86,8 @@ private:
     }
 
     Box box_;
-    std::unique_ptr<char[]> text_;
+    Buffer text_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
     bool appended_ = false;
     bool cleared_ = false;
 };

@@ -1,7 +1,9 @@
 #include "SignWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 #include "Signs.h"
 
@@ -49,6 +51,42 @@ void CopySmall(char* target, const char* source, std::size_t size) {
     }
 }
 
+// Pixels 8k … 8k + 7 of a row, the leftmost high: a byte of the row's memory, which holds each
+// word's bytes in the machine's order.
+std::uint8_t RowByte(const std::uint64_t* row, std::size_t k) {
+    constexpr std::size_t kFlip = std::endian::native == std::endian::little ? 7 : 0;
+    return reinterpret_cast<const std::uint8_t*>(row)[k ^ kFlip];
+}
+
+bool RowBit(const std::uint64_t* row, std::size_t i) {
+    return ((row[i >> 6] >> (63 - (i & 63))) & 1) != 0;
+}
+
+// The signs of whole words of a row, the bytes of each out of a register, highest first, at
+// offsets the compiler knows. Kept out of line, so that the short rows of a short banner are
+// written without the registers this loop takes.
+template <std::size_t kSign>
+[[gnu::noinline]] char* CopyWords(char* target, const char* table, std::size_t entry,
+                                  const std::uint64_t* words, std::size_t count) {
+    const auto copyEntry = [&](char* at, std::uint8_t byte) {
+        if constexpr (kSign != 0) {
+            std::memcpy(at, table + byte * (8 * kSign), 8 * kSign);
+        } else {
+            std::memcpy(at, table + byte * entry, entry);
+        }
+    };
+    for (const std::uint64_t* end = words + count; words != end; ++words) {
+        const std::uint64_t word = *words;
+        [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
+            (copyEntry(target + kByte * entry, static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
+             ...);
+        }
+        (std::make_index_sequence<8>{});
+        target += 8 * entry;
+    }
+    return target;
+}
+
 }  // namespace
 
 SignWriter::SignWriter(std::string_view ink, std::string_view paper)
@@ -78,62 +116,69 @@ const char* SignWriter::Table() const {
 // With signs of one length the output's size is known at once, and a fixed entry size lets
 // each copy compile to a few moves.
 template <std::size_t kSign>
-char* SignWriter::WriteUniform(char* target, const std::uint8_t* bits, int skip,
+char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long first,
                                long long count) const {
     constexpr std::size_t kEntry = 8 * kSign;
     const std::size_t sign = kSign != 0 ? kSign : ink_.size();
     const std::size_t entry = 8 * sign;
     const char* table = Table();
-    if (skip != 0) {
-        const auto signs = static_cast<std::size_t>(std::min<long long>(count, 8 - skip));
+    auto k = static_cast<std::size_t>(first >> 3);  // the byte of the next sign's pixel
+    auto left = static_cast<std::size_t>(count);
+    if (const auto skip = static_cast<std::size_t>(first & 7); skip != 0) {
+        const std::size_t signs = std::min(left, 8 - skip);
+        const char* source = table + RowByte(row, k) * entry + skip * sign;
         if (signs * sign < 32) {
-            CopySmall(target, table + *bits * entry + skip * sign, signs * sign);
+            CopySmall(target, source, signs * sign);
         } else {
-            std::memcpy(target, table + *bits * entry + skip * sign, signs * sign);
+            std::memcpy(target, source, signs * sign);
         }
         target += signs * sign;
-        count -= static_cast<long long>(signs);
-        ++bits;
+        left -= signs;
+        ++k;
     }
-    const auto whole = static_cast<std::size_t>(count >> 3);
-    for (std::size_t i = 0; i < whole; ++i, target += entry) {
+    std::size_t whole = left >> 3;
+    if ((k & 7) == 0 && whole >= 8) {
+        const std::size_t words = whole / 8;
+        target = CopyWords<kSign>(target, table, entry, row + k / 8, words);
+        k += 8 * words;
+        whole -= 8 * words;
+    }
+    for (std::size_t i = 0; i < whole; ++i, ++k, target += entry) {
         if constexpr (kSign != 0) {
-            std::memcpy(target, table + bits[i] * kEntry, kEntry);
+            std::memcpy(target, table + RowByte(row, k) * kEntry, kEntry);
         } else {
-            std::memcpy(target, table + bits[i] * entry, entry);
+            std::memcpy(target, table + RowByte(row, k) * entry, entry);
         }
     }
-    if (const auto rest = static_cast<std::size_t>(count & 7); rest != 0) {
+    if (const std::size_t rest = left & 7; rest != 0) {
         if (rest * sign < 32) {
-            CopySmall(target, table + bits[whole] * entry, rest * sign);
+            CopySmall(target, table + RowByte(row, k) * entry, rest * sign);
         } else {
-            std::memcpy(target, table + bits[whole] * entry, rest * sign);
+            std::memcpy(target, table + RowByte(row, k) * entry, rest * sign);
         }
         target += rest * sign;
     }
     return target;
 }
 
-char* SignWriter::WriteBits(char* target, const std::uint8_t* bits, long long first,
+char* SignWriter::WriteBits(char* target, const std::uint64_t* row, long long first,
                             long long count) const {
     if (count <= 0) {
         return target;
     }
-    bits += first >> 3;
-    const int skip = static_cast<int>(first & 7);
     switch (ink_.size()) {
         case 3:
-            return WriteUniform<3>(target, bits, skip, count);
+            return WriteUniform<3>(target, row, first, count);
         case 2:  // a sign in UTF-16, for JavaScript
-            return WriteUniform<2>(target, bits, skip, count);
+            return WriteUniform<2>(target, row, first, count);
         case 1:
-            return WriteUniform<1>(target, bits, skip, count);
+            return WriteUniform<1>(target, row, first, count);
         default:
-            return WriteUniform<0>(target, bits, skip, count);
+            return WriteUniform<0>(target, row, first, count);
     }
 }
 
-void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long long first,
+void SignWriter::AppendBits(std::string& out, const std::uint64_t* row, long long first,
                             long long count) const {
     if (count <= 0) {
         return;
@@ -141,26 +186,25 @@ void SignWriter::AppendBits(std::string& out, const std::uint8_t* bits, long lon
     if (WritesInPlace()) {
         const std::size_t start = out.size();
         out.resize(start + static_cast<std::size_t>(count) * ink_.size());
-        WriteBits(out.data() + start, bits, first, count);
+        WriteBits(out.data() + start, row, first, count);
         return;
     }
-    AppendMixed(out, bits + (first >> 3), static_cast<int>(first & 7), count);
+    AppendMixed(out, row, first, count);
 }
 
-void SignWriter::AppendMixed(std::string& out, const std::uint8_t* bits, int skip,
+void SignWriter::AppendMixed(std::string& out, const std::uint64_t* row, long long first,
                              long long count) const {
-    const auto one = [&](long long i) { out += Sign(((bits[i >> 3] >> (7 - (i & 7))) & 1) != 0); };
-    long long i = skip;
-    const long long end = skip + count;
+    auto i = static_cast<std::size_t>(first);
+    const auto end = static_cast<std::size_t>(first + count);
     for (; i < end && (!tabled_ || (i & 7) != 0); ++i) {
-        one(i);
+        out += Sign(RowBit(row, i));
     }
     for (; i + 8 <= end; i += 8) {
-        const std::uint8_t byte = bits[i >> 3];
+        const std::uint8_t byte = RowByte(row, i >> 3);
         out.append(Table() + offset_[byte], offset_[byte + 1U] - offset_[byte]);
     }
     for (; i < end; ++i) {
-        one(i);
+        out += Sign(RowBit(row, i));
     }
 }
 

@@ -7,14 +7,15 @@
 
 namespace kkuuk {
 
-// Writes rows of ink bits as signs. Eight packed pixels index a table of the signs they become,
-// so a row of a banner is written in a few hundred copies rather than sign by sign.
+// Writes rows of ink bits as signs. A row comes as 64-bit words, 64 pixels each with the
+// leftmost in the high bit; eight pixels of a word index a table of the signs they become, so a
+// row of a banner is written in a few hundred copies rather than sign by sign.
 class SignWriter {
 public:
     SignWriter(std::string_view ink, std::string_view paper);
 
-    // Appends count signs for the bits of bits from bit first on (leftmost bit high).
-    void AppendBits(std::string& out, const std::uint8_t* bits, long long first,
+    // Appends count signs for the bits of row from bit first on.
+    void AppendBits(std::string& out, const std::uint64_t* row, long long first,
                     long long count) const;
 
     // Appends count equal signs.
@@ -24,15 +25,17 @@ public:
     // as the one before is then written over without being filled with zeros first.
     bool WritesInPlace() const { return uniform_ && tabled_; }
     // For such signs, AppendBits and AppendRun into room at target; they return the end.
-    char* WriteBits(char* target, const std::uint8_t* bits, long long first, long long count) const;
+    char* WriteBits(char* target, const std::uint64_t* row, long long first, long long count) const;
     char* WriteRun(char* target, bool ink, long long count) const;
 
     std::string_view Sign(bool ink) const { return ink ? ink_ : paper_; }
 
 private:
-    void AppendMixed(std::string& out, const std::uint8_t* bits, int skip, long long count) const;
+    void AppendMixed(std::string& out, const std::uint64_t* row, long long first,
+                     long long count) const;
     template <std::size_t kSign>
-    char* WriteUniform(char* target, const std::uint8_t* bits, int skip, long long count) const;
+    char* WriteUniform(char* target, const std::uint64_t* row, long long first,
+                       long long count) const;
 
     // The default pair's table, else table_.
     const char* Table() const;

@@ -37,7 +37,8 @@ class JamoComposer {
 public:
     template <class Sink>
     void Feed(char32_t c, Sink& sink) {
-        if (pending_ && Compose(*pending_, c)) {
+        // Only a vowel or a trailing consonant joins the character before it.
+        if (pending_ && c >= kFirstJoining && c <= kLastJoining && Compose(*pending_, c)) {
             return;
         }
         if (pending_) {
@@ -55,6 +56,8 @@ public:
     }
 
 private:
+    static constexpr char32_t kFirstJoining = 0x1161;  // the first vowel
+    static constexpr char32_t kLastJoining = 0x11C2;   // the last trailing consonant
     static bool Compose(char32_t& last, char32_t next);
 
     std::optional<char32_t> pending_;

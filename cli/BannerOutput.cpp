@@ -31,12 +31,24 @@ void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& write
                 RowPadding padding, std::string_view lineEnd) {
     const long long signs = image.SignCount();
     const long long drawn = std::min(signs, static_cast<long long>(kSurfaceWidth - 1));
+    // The common case: each row and its line end written straight into the sink, else in one
+    // write a row.
+    const bool whole = signs == drawn && padding.after == 0;
+    const bool inPlace = whole && writer.WritesInPlace();
+    const std::size_t size = image.RowSize(writer);
     std::string row;
     for (int y = 1; y <= kBannerRows; ++y) {
-        WriteRepeated(out, writer.Sign(false), padding.before);
-        if (signs == drawn && padding.after == 0) {
+        if (padding.before > 0) {
+            WriteRepeated(out, writer.Sign(false), padding.before);
+        }
+        if (char* room = inPlace ? out.Room(size + lineEnd.size()) : nullptr) {
+            image.WriteRow(room, y, writer);
+            std::memcpy(room + size, lineEnd.data(), lineEnd.size());
+            continue;
+        }
+        if (whole) {
             image.WriteRow(row, y, writer);
-            row += lineEnd;  // the common case: one write a row
+            row += lineEnd;
             out.Write(row);
             continue;
         }

@@ -45,7 +45,7 @@ void BannerPrinter::Feed(std::string_view piece) {
         drawing_.emplace(options_.dpi);
     }
     if (!started_ && where_.empty()) {
-        where_ = "line " + std::to_string(nextLine_);
+        line_ = nextLine_;
     }
     started_ = true;
     drawing_->Append(piece);
@@ -60,7 +60,7 @@ void BannerPrinter::Feed(std::string_view piece) {
 }
 
 void BannerPrinter::End(long long number) {
-    where_ = "line " + std::to_string(number);
+    line_ = number;
     PrintText();
     nextLine_ = number + 1;
 }
@@ -68,13 +68,22 @@ void BannerPrinter::End(long long number) {
 // The drawing of the whole text finds its invalid bytes and missing characters, and is the
 // banner itself unless the text was wrapped, whose pieces are printed by then.
 void BannerPrinter::PrintText() {
+    // However it ends, the next text starts afresh.
+    struct Done {
+        BannerPrinter& printer;
+        explicit Done(BannerPrinter& owner) : printer(owner) {}
+        Done(const Done&) = delete;
+        Done& operator=(const Done&) = delete;
+        ~Done() {
+            printer.drawing_.reset();
+            printer.where_.clear();
+        }
+    } done(*this);
     if (!started_) {
-        where_.clear();
         return;
     }
     started_ = false;
-    BannerDrawing drawing = std::move(*drawing_);
-    drawing_.reset();
+    BannerDrawing& drawing = *drawing_;
     bool wrapped = false;
     if (wrapper_) {
         characters_->Finish([this](char32_t c) { wrapper_->Feed(c); });
@@ -83,17 +92,15 @@ void BannerPrinter::PrintText() {
         wrapper_.reset();
     }
     const BannerImage whole = drawing.Finish();
-    const std::string where = std::move(where_);
-    where_.clear();
     named_.clear();
     cancelled_ = false;
     if (const auto offset = drawing.FirstInvalidUtf8()) {
-        Warn(where, "invalid UTF-8 at byte offset " + std::to_string(*offset));
+        Warn("invalid UTF-8 at byte offset " + std::to_string(*offset));
         failed_ = true;
         return;
     }
     if (!wrapped) {
-        WarnMissing(where, drawing.CharactersWithoutGlyph());
+        WarnMissing(drawing.CharactersWithoutGlyph());
         PrintImage(whole);
     }
 }
@@ -108,20 +115,19 @@ void BannerPrinter::PrintPiece(std::string_view piece) {
     BannerDrawing drawing(options_.dpi);
     drawing.Append(piece);
     const BannerImage image = drawing.Finish();
-    WarnMissing(where_, drawing.CharactersWithoutGlyph());
+    WarnMissing(drawing.CharactersWithoutGlyph());
     PrintImage(image);
 }
 
 // Each character once a text, however many of its banners hold it.
-void BannerPrinter::WarnMissing(std::string_view where, const std::vector<char32_t>& characters) {
+void BannerPrinter::WarnMissing(const std::vector<char32_t>& characters) {
     for (const char32_t c : characters) {
         if (!named_.insert(c).second) {
             continue;
         }
         std::string character;
         AppendUtf8(character, c);
-        Warn(where,
-             "no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
+        Warn("no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
     }
 }
 
@@ -145,8 +151,10 @@ void BannerPrinter::PrintImage(const BannerImage& image) {
     banner.WriteTo(out_, writer_, {padding.before, padding.after}, LineEnd(options_));
 }
 
-void BannerPrinter::Warn(std::string_view where, std::string_view message) {
-    err_.Write("kkuuk-banner: " + std::string(where) + ": " + std::string(message) + "\n");
+// A line of input is named only when a message needs its name.
+void BannerPrinter::Warn(std::string_view message) {
+    const std::string where = where_.empty() ? "line " + std::to_string(line_) : where_;
+    err_.Write("kkuuk-banner: " + where + ": " + std::string(message) + "\n");
     err_.Flush();
 }
 

@@ -43,9 +43,9 @@ private:
     bool Wraps() const { return maxSigns_ > 0; }
     void PrintText();
     void PrintPiece(std::string_view piece);
-    void WarnMissing(std::string_view where, const std::vector<char32_t>& characters);
+    void WarnMissing(const std::vector<char32_t>& characters);
     void PrintImage(const BannerImage& image);
-    void Warn(std::string_view where, std::string_view message);
+    void Warn(std::string_view message);
 
     const CompanionOptions& options_;
     ByteSink& out_;
@@ -55,7 +55,8 @@ private:
     const SignWriter& writer_;
     std::optional<BannerDrawing> drawing_;
     bool started_ = false;  // bytes of the text have come
-    std::string where_;     // names the text in messages
+    std::string where_;     // names the text in messages; empty for line line_ of the input
+    long long line_ = 0;
     long long nextLine_ = 1;
     // When wrapping: the text's characters, the pieces they make, the characters without a
     // glyph named so far, and whether an invalid byte stopped the pieces.

@@ -41,6 +41,10 @@ public:
     // Throws WriteError, at the latest from the Flush that follows.
     virtual void Write(std::string_view bytes) = 0;
     virtual void Flush() = 0;
+    // Room for size bytes at the end of what was written, which the caller fills at once
+    // before anything else is asked of the sink; a sink that can give it spares each write a
+    // copy. Null from a sink that takes its bytes through Write only, or not that many at once.
+    virtual char* Room(std::size_t /*size*/) { return nullptr; }
 };
 
 }  // namespace kkuuk

@@ -21,6 +21,18 @@ void DescriptorSink::Write(std::string_view bytes) {
     used_ += bytes.size();
 }
 
+char* DescriptorSink::Room(std::size_t size) {
+    if (size > kCapacity - used_) {
+        if (size > kCapacity) {
+            return nullptr;
+        }
+        Flush();
+    }
+    char* room = buffer_ + used_;
+    used_ += size;
+    return room;
+}
+
 void DescriptorSink::Flush() {
     const std::size_t used = used_;
     used_ = 0;

@@ -36,6 +36,7 @@ public:
 
     void Write(std::string_view bytes) override;
     void Flush() override;
+    char* Room(std::size_t size) override;
 
 private:
     void WriteOut(std::string_view bytes);

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "BannerTesting.h"
 #include "CompanionProcess.h"
 #include "Descriptor.h"
+#include "tests/support/CompanionStreams.h"
 
 namespace kkuuk {
 namespace {
@@ -127,6 +129,26 @@ TEST(FailedOutput, ReaderGoneStopsTheWorkAtOnce) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, WriteFailure(EPIPE));
     EXPECT_LT(input.ReadSoFar(), static_cast<off_t>(lines.size() / 4)) << "kept converting";
+}
+
+// Rows are written straight into the output's buffer where they fit: rows that cross its end,
+// and rows longer than the whole buffer, come out as through a stream.
+TEST(OutputBuffer, RowsAcrossAndBeyondItPrintAsThroughAStream) {
+    std::string lines;
+    for (int i = 0; i < 500; ++i) {
+        lines += "Hello " + std::to_string(i) + "\n";
+        if (i % 100 == 7) {
+            lines += std::string(static_cast<std::size_t>(10 * i), 'M') + "\n";
+        }
+    }
+    std::istringstream in(lines);
+    std::ostringstream expected;
+    std::ostringstream messages;
+    ASSERT_EQ(RunCompanion({}, in, expected, messages), 0);
+    const InputFile input(lines);
+    const auto result = RunCompanionProcess({{}, input.Get()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out == expected.str()) << "the process printed other bytes";
 }
 
 // Standard input and output that another program made non-blocking are waited for, not failed
