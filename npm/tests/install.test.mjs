@@ -19,9 +19,9 @@ test("the tarball holds the module, its types, the command, the engine and the l
     assert.deepEqual(listing.trim().split("\n").sort(), [
         "package/Baekmuk-LICENSE.txt", "package/DejaVu-LICENSE.txt", "package/Galmuri11-LICENSE.txt",
         "package/LICENSE",
-        "package/README.md", "package/kkuuk-banner.js", "package/kkuuk-engine.mjs",
-        "package/kkuuk-engine.wasm", "package/kkuuk.d.ts", "package/kkuuk.js",
-        "package/package.json"]);
+        "package/README.md", "package/engine.js", "package/kkuuk-banner.js",
+        "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk.d.ts",
+        "package/kkuuk.js", "package/option-arguments.js", "package/package.json"]);
 });
 
 test("installed offline into an empty folder, the module and the command work", () => {
