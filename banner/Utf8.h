@@ -18,8 +18,18 @@ public:
     // Calls sink(char32_t) for each character that bytes completes.
     template <class Sink>
     void Feed(std::string_view bytes, Sink&& sink) {
-        for (const char byte : bytes) {
-            Take(static_cast<unsigned char>(byte), sink);
+        const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+        const unsigned char* const end = at + bytes.size();
+        while (at != end) {
+            if (needed_ == 0) {
+                if (const int length = WholeSequence(at, end); length != 0) {
+                    offset_ += length;
+                    sink(Decode(at, length));
+                    at += length;
+                    continue;
+                }
+            }
+            Take(*at++, sink);
         }
     }
 
@@ -54,6 +64,29 @@ private:
         } else if (needed_ == 0) {
             sink(value_);
         }
+    }
+
+    // The length of the valid sequence of one or three bytes that starts at at, else 0: most
+    // of a Korean text, decoded here without the state that a sequence split between pieces
+    // needs.
+    static int WholeSequence(const unsigned char* at, const unsigned char* end) {
+        const unsigned char lead = at[0];
+        if (lead < 0x80) {
+            return 1;
+        }
+        if (lead < 0xE1 || lead > 0xEF || end - at < 3 || (at[2] & 0xC0) != 0x80) {
+            return 0;
+        }
+        // After 0xED only 0x80 to 0x9F: what lies beyond would be a surrogate.
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return at[1] >= 0x80 && at[1] <= high ? 3 : 0;
+    }
+
+    static char32_t Decode(const unsigned char* at, int length) {
+        if (length == 1) {
+            return at[0];
+        }
+        return (char32_t{at[0] & 0x0Fu} << 12) | (char32_t{at[1] & 0x3Fu} << 6) | (at[2] & 0x3Fu);
     }
 
     bool StartSequence(unsigned char lead, long long offset);

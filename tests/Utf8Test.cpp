@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "banner/Utf8.h"
 #include "tests/support/WholeText.h"
 
@@ -28,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"FourByteDecodes", "\xF0\x9F\x98\x80", {U'\U0001F600'}},
                       DecodeCase{"OverlongTwoBytesGiveTwo", "\xC0\xAF", {R, R}},
                       DecodeCase{"EncodedSurrogateGivesThree", "\xED\xA0\x80", {R, R, R}},
+                      DecodeCase{"LastBeforeSurrogatesDecodes", "\xED\x9F\xBF", {U'\uD7FF'}},
+                      DecodeCase{"LastThreeByteDecodes", "\xEF\xBF\xBF", {U'\uFFFF'}},
+                      DecodeCase{"OverlongThreeBytesGiveThree", "\xE0\x80\x80", {R, R, R}},
+                      DecodeCase{"BadThirdByteGivesTwo", "\xEC\xA6\xC0", {R, R}},
                       DecodeCase{
                           "TruncatedSequenceGivesOne", std::string("\xEC\xA6") + "a", {R, U'a'}},
                       DecodeCase{"TruncatedAtEndGivesOne", "\xF0\x9F\x98", {R}},
@@ -35,6 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"LoneContinuationGivesOne", "\x80", {R}},
                       DecodeCase{"NulIsACharacter", std::string("a\0b", 3), {U'a', 0, U'b'}}),
     [](const auto& info) { return std::string(info.param.rule); });
+
+// A sequence split between pieces is carried over whichever byte the split falls after.
+TEST(Utf8Decoder, DecodesPiecesAsTheWholeText) {
+    const std::string text =
+        "a\xEC\xA6\x90\xED\xA0\x80\xF0\x9F\x98\x80\xEC\xA6"
+        "b\xEA\xBF";
+    const std::vector<char32_t> whole = DecodeUtf8(text);
+    for (std::size_t split = 0; split <= text.size(); ++split) {
+        std::vector<char32_t> pieces;
+        const auto keep = [&pieces](char32_t c) { pieces.push_back(c); };
+        Utf8Decoder decoder;
+        decoder.Feed(std::string_view(text).substr(0, split), keep);
+        decoder.Feed(std::string_view(text).substr(split), keep);
+        decoder.Finish(keep);
+        EXPECT_EQ(pieces, whole) << "split after byte " << split;
+        EXPECT_EQ(decoder.FirstInvalid(), 4) << "split after byte " << split;
+    }
+}
 
 TEST(FirstInvalidUtf8, GivesTheOffsetOfTheFirstBadSequence) {
     EXPECT_EQ(FirstInvalidUtf8("\xEC\xA6\x90"), std::nullopt);
