@@ -9,16 +9,6 @@ namespace {
 
 constexpr long long kChunkSigns = 4096;
 
-// Line ends are a byte or two: a call of memcpy for them would cost more than the row's end.
-char* WriteLineEnd(char* target, std::string_view lineEnd) {
-    if (lineEnd.size() == 1) {
-        *target = lineEnd.front();
-    } else {
-        std::memcpy(target, lineEnd.data(), lineEnd.size());
-    }
-    return target + lineEnd.size();
-}
-
 // Writes every row of a short banner into one room of the sink, so that a run of many short
 // lines asks the sink once a banner rather than once a row; false where the sink has no such
 // room.

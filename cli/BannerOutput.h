@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 #include "ByteStreams.h"
@@ -13,6 +14,26 @@ struct RowPadding {
     long long before = 0;
     long long after = 0;
 };
+
+// Writes lineEnd at target and returns its end. A line end is LF or CR LF, in UTF-8 or, for
+// JavaScript, in UTF-16: copies of a length the compiler knows are a move or two, where memcpy
+// would be a call (in WebAssembly one out of the module) costing more than a short row.
+inline char* WriteLineEnd(char* target, std::string_view lineEnd) {
+    switch (lineEnd.size()) {
+        case 1:
+            *target = lineEnd.front();
+            return target + 1;
+        case 2:
+            std::memcpy(target, lineEnd.data(), 2);
+            return target + 2;
+        case 4:
+            std::memcpy(target, lineEnd.data(), 4);
+            return target + 4;
+        default:
+            std::memcpy(target, lineEnd.data(), lineEnd.size());
+            return target + lineEnd.size();
+    }
+}
 
 // Writes count copies of sign, a few kilobytes at a time.
 void WriteRepeated(ByteSink& out, std::string_view sign, long long count);

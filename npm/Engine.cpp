@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -17,6 +16,7 @@
 #include "banner/BannerImage.h"
 #include "banner/SignWriter.h"
 #include "banner/Utf8.h"
+#include "cli/BannerOutput.h"
 #include "cli/BannerPrinter.h"
 #include "cli/Companion.h"
 #include "cli/CompanionOptions.h"
@@ -86,17 +86,6 @@ private:
     std::string& bytes_;
 };
 
-// A copy of a length the compiler does not know is a call out of WebAssembly (memory.copy),
-// which costs more than a short banner's row; the line ends have two lengths.
-char* WriteLineEnd(char* at, std::string_view end) {
-    if (end.size() == 2) {
-        std::memcpy(at, end.data(), 2);
-        return at + 2;
-    }
-    std::memcpy(at, end.data(), 4);
-    return at + 4;
-}
-
 // The banner of one text as the printer writes it, made straight into out, where nothing wraps
 // or filters it and its signs are all as long: the printer's rows and warnings cost a chat
 // bot's short banner more than drawing it. out keeps the last banner's bytes, so that a banner
@@ -125,7 +114,7 @@ bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignW
     for (int row = 0; row < kkuuk::kBannerRows; ++row) {
         at = signs.WriteBits(at, image.Raster().Row(row), 0, drawn);
         at = signs.WriteRun(at, true, count - drawn);
-        at = WriteLineEnd(at, end);
+        at = kkuuk::WriteLineEnd(at, end);
     }
     return true;
 }
