@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "banner/BannerDrawing.h"
@@ -43,6 +44,12 @@ const Result* Hand(std::string_view bytes, bool failed) {
     }
     result = {Kept().data(), Kept().size(), failed ? 1 : 0};
     return &result;
+}
+
+// The last plain banner's image, whose memory the next one draws into.
+std::optional<kkuuk::BannerImage>& SpareImage() {
+    static std::optional<kkuuk::BannerImage> image;
+    return image;
 }
 
 const Result* Failure(const std::exception& error) {
@@ -97,9 +104,12 @@ bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignW
         !signs.WritesInPlace()) {
         return false;
     }
-    kkuuk::BannerDrawing drawing(options.dpi);
+    // Taken out first: a drawing that throws takes the image with it.
+    std::optional<kkuuk::BannerImage> used = std::exchange(SpareImage(), std::nullopt);
+    kkuuk::BannerDrawing drawing = used ? kkuuk::BannerDrawing(options.dpi, std::move(*used))
+                                        : kkuuk::BannerDrawing(options.dpi);
     drawing.Append(text);
-    kkuuk::BannerImage image = drawing.Finish();
+    kkuuk::BannerImage& image = SpareImage().emplace(drawing.Finish());
     if (drawing.FirstInvalidUtf8()) {
         return false;
     }
