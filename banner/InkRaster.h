@@ -58,6 +58,9 @@ public:
         return words_.data() + static_cast<std::size_t>(y) * stride_;
     }
 
+    // The words from one row to the next.
+    std::size_t Stride() const { return stride_; }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
 

@@ -161,6 +161,48 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
     return target;
 }
 
+// Every row starts at a word, and all are as long: what each row takes of words, bytes and
+// single signs is worked out once.
+template <std::size_t kSign>
+void SignWriter::WriteUniformRows(char* target, std::size_t pitch, const std::uint64_t* bits,
+                                  std::size_t stride, int rows, std::size_t count) const {
+    const std::size_t sign = kSign != 0 ? kSign : ink_.size();
+    const std::size_t entry = 8 * sign;
+    const char* table = Table();
+    const std::size_t words = count / 64;
+    const std::size_t bytes = count / 8;
+    const std::size_t rest = count % 8 * sign;
+    for (int row = 0; row < rows; ++row, target += pitch, bits += stride) {
+        char* at = words != 0 ? CopyWords<kSign>(target, table, entry, bits, words) : target;
+        for (std::size_t k = 8 * words; k < bytes; ++k, at += entry) {
+            std::memcpy(at, table + RowByte(bits, k) * entry, kSign != 0 ? 8 * kSign : entry);
+        }
+        if (rest >= 32) {
+            std::memcpy(at, table + RowByte(bits, bytes) * entry, rest);
+        } else if (rest != 0) {
+            CopySmall(at, table + RowByte(bits, bytes) * entry, rest);
+        }
+    }
+}
+
+void SignWriter::WriteRows(char* target, std::size_t pitch, const std::uint64_t* bits,
+                           std::size_t stride, int rows, long long count) const {
+    if (count <= 0) {
+        return;
+    }
+    const auto signs = static_cast<std::size_t>(count);
+    switch (ink_.size()) {
+        case 3:
+            return WriteUniformRows<3>(target, pitch, bits, stride, rows, signs);
+        case 2:
+            return WriteUniformRows<2>(target, pitch, bits, stride, rows, signs);
+        case 1:
+            return WriteUniformRows<1>(target, pitch, bits, stride, rows, signs);
+        default:
+            return WriteUniformRows<0>(target, pitch, bits, stride, rows, signs);
+    }
+}
+
 char* SignWriter::WriteBits(char* target, const std::uint64_t* row, long long first,
                             long long count) const {
     if (count <= 0) {
