@@ -100,12 +100,12 @@ private:
         const auto row = [shift](std::uint64_t word) {
             return kLeft ? word << shift : word >> shift;
         };
-        const std::uint64_t* end = source + rows;
-        for (; end - source >= 2; source += 2, target += 2 * stride) {
+        for (const std::uint64_t* end = source + (rows & ~1); source != end;
+             source += 2, target += 2 * stride) {
             target[0] |= row(source[0]);
             target[stride] |= row(source[1]);
         }
-        if (source != end) {
+        if ((rows & 1) != 0) {
             *target |= row(*source);
         }
     }
