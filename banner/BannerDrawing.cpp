@@ -34,22 +34,20 @@ BannerImage BannerDrawing::Finish() {
 }
 
 void BannerDrawing::Draw(char32_t c) {
-    // Long texts repeat their characters: a few recent ones are kept at hand, since a look-up
-    // in the glyph source's table takes a division.
-    const std::size_t slot = c % recent_.size();
-    Recent& recent = recent_[slot];
-    if (((held_ >> slot) & 1) == 0 || recent.character != c) {
-        recent = {c, &glyphs_.GlyphFor(c, pixelsPerEm_)};
-        held_ |= std::uint64_t{1} << slot;
-        if (recent.glyph->missing && missingSet_.insert(c).second) {
-            missing_.push_back(c);
-        }
+    const Glyph& glyph = glyphs_.GlyphFor(c, pixelsPerEm_);
+    if (glyph.missing) {
+        NoteMissing(c);
     }
-    const Glyph& glyph = *recent.glyph;
     if (pen_ + glyph.left < kSurfaceWidth) {
         image_.Raster().Draw(glyph, pen_, baseline_);
     }
     pen_ += glyph.advance;
+}
+
+void BannerDrawing::NoteMissing(char32_t c) {
+    if (missingSet_.insert(c).second) {
+        missing_.push_back(c);
+    }
 }
 
 }  // namespace kkuuk

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -43,19 +41,12 @@ public:
 private:
     BannerDrawing(int dpi, GlyphSource& glyphs, BannerImage&& image);
     void Draw(char32_t c);
+    void NoteMissing(char32_t c);
 
     GlyphSource& glyphs_;
     int pixelsPerEm_;
     long long baseline_;
     long long pen_ = 1;
-    // Entry i holds a character only where bit i of held_ is set: a drawing begins for every
-    // short line of a long input, and clearing the entries would cost it more than its text.
-    struct Recent {
-        char32_t character;
-        const Glyph* glyph;
-    };
-    std::array<Recent, 64> recent_;
-    std::uint64_t held_ = 0;
     DrawnCharacterReader reader_;
     BannerImage image_;
     std::vector<char32_t> missing_;

@@ -32,4 +32,15 @@ void BannerImage::WriteRow(char* target, int row, const SignWriter& writer) cons
     }
 }
 
+void BannerImage::WriteRows(char* target, std::size_t pitch, const SignWriter& writer) const {
+    const long long kept = std::clamp(signs_, 0LL, static_cast<long long>(kSurfaceWidth - 1));
+    writer.WriteRows(target, pitch, raster_.Row(0), raster_.Stride(), kBannerRows, kept);
+    if (signs_ > kept) {
+        const std::size_t drawn = static_cast<std::size_t>(kept) * writer.Sign(true).size();
+        for (int row = 0; row < kBannerRows; ++row) {
+            writer.WriteRun(target + row * pitch + drawn, true, signs_ - kept);
+        }
+    }
+}
+
 }  // namespace kkuuk

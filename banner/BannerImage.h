@@ -52,6 +52,8 @@ public:
         return static_cast<std::size_t>(std::max(signs_, 0LL)) * writer.Sign(true).size();
     }
     void WriteRow(char* target, int row, const SignWriter& writer) const;
+    // Every row so, row k at target + (k - 1) * pitch.
+    void WriteRows(char* target, std::size_t pitch, const SignWriter& writer) const;
 
     InkRaster& Raster() { return raster_; }
     void SetSignCount(long long signs) { signs_ = signs; }

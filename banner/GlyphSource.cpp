@@ -11,13 +11,6 @@
 #include "TextUnits.h"
 
 namespace kkuuk {
-namespace {
-
-std::uint64_t GlyphKey(char32_t codePoint, int pixelsPerEm) {
-    return (static_cast<std::uint64_t>(pixelsPerEm) << 32) | codePoint;
-}
-
-}  // namespace
 
 GlyphSource::GlyphSource(const std::string& mainFontPath)
     : mainFontPath_(mainFontPath),
@@ -64,24 +57,24 @@ GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
     return *rasteriser;
 }
 
-const Glyph& GlyphSource::GlyphFor(char32_t codePoint, int pixelsPerEm) {
-    const bool near = codePoint < near_.size() && pixelsPerEm == nearSize_;
-    if (near && near_[codePoint]) {
-        return *near_[codePoint];
-    }
+const Glyph& GlyphSource::Find(char32_t codePoint, int pixelsPerEm) {
     const std::uint64_t key = GlyphKey(codePoint, pixelsPerEm);
+    const Glyph* kept = nullptr;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
-        return *found->second;
+        kept = found->second;
+    } else {
+        std::optional<Glyph> glyph = Make(codePoint, pixelsPerEm);
+        kept = glyph && !glyph->missing ? &made_.emplace_back(std::move(*glyph))
+                                        : &MissingBox(pixelsPerEm);
+        glyphs_.emplace(key, kept);
     }
-    std::optional<Glyph> glyph = Make(codePoint, pixelsPerEm);
-    const Glyph* kept = glyph && !glyph->missing ? &made_.emplace_back(std::move(*glyph))
-                                                 : &MissingBox(pixelsPerEm);
-    glyphs_.emplace(key, kept);
     if (nearSize_ == 0) {
         nearSize_ = pixelsPerEm;
     }
     if (codePoint < near_.size() && pixelsPerEm == nearSize_) {
         near_[codePoint] = kept;
+    } else {
+        recent_[codePoint % recent_.size()] = {key, kept};
     }
     return *kept;
 }

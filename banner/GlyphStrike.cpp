@@ -68,13 +68,17 @@ GlyphStrike::Range GlyphStrike::RangeAt(std::uint32_t index) const {
     return {U32(bytes_, at), U32(bytes_, at + 4), U32(bytes_, at + 8)};
 }
 
+std::uint32_t GlyphStrike::RangeFirst(std::uint32_t index) const {
+    return U32(bytes_, strike::kHeaderSize + std::size_t{index} * strike::kRangeSize);
+}
+
 std::optional<Glyph> GlyphStrike::Find(char32_t codePoint) const {
     // The last range that starts at or before codePoint.
     std::uint32_t low = 0;
     std::uint32_t high = rangeCount_;
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
-        if (RangeAt(middle).first <= codePoint) {
+        if (RangeFirst(middle) <= codePoint) {
             low = middle + 1;
         } else {
             high = middle;

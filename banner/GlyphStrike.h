@@ -33,6 +33,8 @@ private:
         std::uint32_t glyph;
     };
     Range RangeAt(std::uint32_t index) const;
+    // The first character of a range alone, all a search between ranges reads.
+    std::uint32_t RangeFirst(std::uint32_t index) const;
     Glyph GlyphAt(std::uint32_t index, bool missing) const;
     std::uint64_t InkOffset(std::uint32_t index) const;
     [[noreturn]] void Fail(const std::string& reason) const;

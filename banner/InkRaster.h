@@ -58,6 +58,9 @@ public:
         return words_.data() + static_cast<std::size_t>(y) * stride_;
     }
 
+    // The words from one row to the next.
+    std::size_t Stride() const { return stride_; }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -78,7 +81,8 @@ private:
     // spans, each word by a loop of its own: ORed in pairs, the compiler would join the two
     // words into one 16-byte access, which cannot take the words the glyph before stored one
     // by one from the store buffer and waits for them to reach the cache.
-    void DrawInside(const Glyph& glyph, long long first, long long firstRow) {
+    [[gnu::always_inline]] void DrawInside(const Glyph& glyph, long long first,
+                                           long long firstRow) {
         WhitenWords(static_cast<std::size_t>(first + glyph.width) / 64 + 2);
         std::uint64_t* target = MutableRow(static_cast<int>(firstRow)) + (first >> 6);
         const auto shift = static_cast<int>(first & 63);
@@ -88,12 +92,21 @@ private:
         }
     }
     // What the loop reads is held in locals: through the raster's words the compiler would
-    // otherwise read the glyph's fields again after every store.
+    // otherwise read the glyph's fields again after every store. Two rows a turn, as a glyph
+    // has a dozen and the loop's own work would be nearly half of it.
     template <bool kLeft>
     static void OrShifted(std::uint64_t* target, std::size_t stride, const std::uint64_t* source,
                           int rows, int shift) {
-        for (const std::uint64_t* end = source + rows; source != end; ++source, target += stride) {
-            *target |= kLeft ? *source << shift : *source >> shift;
+        const auto row = [shift](std::uint64_t word) {
+            return kLeft ? word << shift : word >> shift;
+        };
+        for (const std::uint64_t* end = source + (rows & ~1); source != end;
+             source += 2, target += 2 * stride) {
+            target[0] |= row(source[0]);
+            target[stride] |= row(source[1]);
+        }
+        if ((rows & 1) != 0) {
+            *target |= row(*source);
         }
     }
 

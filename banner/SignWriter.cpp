@@ -27,23 +27,26 @@ constexpr auto kDefaultTable = [] {
     return table;
 }();
 
-// Copies fewer than 32 bytes as two moves that may overlap, where a call of memcpy for a size
-// it learns only then would cost more than the copy: every row of a short banner ends in one.
+// Copies size bytes, from kPart to 2 * kPart, as two moves that may overlap.
+template <std::size_t kPart>
+void CopyTwice(char* target, const char* source, std::size_t size) {
+    char head[kPart];
+    char tail[kPart];
+    std::memcpy(head, source, kPart);
+    std::memcpy(tail, source + size - kPart, kPart);
+    std::memcpy(target, head, kPart);
+    std::memcpy(target + size - kPart, tail, kPart);
+}
+
+// Copies fewer than 32 bytes so, where a call of memcpy for a size it learns only then would
+// cost more than the copy: every row of a short banner ends in one.
 void CopySmall(char* target, const char* source, std::size_t size) {
-    const auto twice = [&]<std::size_t kPart>() {
-        char head[kPart];
-        char tail[kPart];
-        std::memcpy(head, source, kPart);
-        std::memcpy(tail, source + size - kPart, kPart);
-        std::memcpy(target, head, kPart);
-        std::memcpy(target + size - kPart, tail, kPart);
-    };
     if (size >= 16) {
-        twice.template operator()<16>();
+        CopyTwice<16>(target, source, size);
     } else if (size >= 8) {
-        twice.template operator()<8>();
+        CopyTwice<8>(target, source, size);
     } else if (size >= 4) {
-        twice.template operator()<4>();
+        CopyTwice<4>(target, source, size);
     } else if (size != 0) {
         target[0] = source[0];
         target[size / 2] = source[size / 2];
@@ -62,12 +65,14 @@ bool RowBit(const std::uint64_t* row, std::size_t i) {
     return ((row[i >> 6] >> (63 - (i & 63))) & 1) != 0;
 }
 
-// The signs of whole words of a row, the bytes of each out of a register, highest first, at
-// offsets the compiler knows. Kept out of line, so that the short rows of a short banner are
-// written without the registers this loop takes.
+// The signs of the first count words of each of rows rows, the bytes of each word out of a
+// register, highest first, at offsets the compiler knows: row r's words at words + r * stride,
+// its signs at target + r * pitch. Kept out of line, so that the short rows of a short banner
+// are written without the registers this loop takes.
 template <std::size_t kSign>
-[[gnu::noinline]] char* CopyWords(char* target, const char* table, std::size_t entry,
-                                  const std::uint64_t* words, std::size_t count) {
+[[gnu::noinline]] void CopyWords(char* target, std::size_t pitch, const char* table,
+                                 std::size_t entry, const std::uint64_t* words, std::size_t stride,
+                                 int rows, std::size_t count) {
     const auto copyEntry = [&](char* at, std::uint8_t byte) {
         if constexpr (kSign != 0) {
             std::memcpy(at, table + byte * (8 * kSign), 8 * kSign);
@@ -75,16 +80,16 @@ template <std::size_t kSign>
             std::memcpy(at, table + byte * entry, entry);
         }
     };
-    for (const std::uint64_t* end = words + count; words != end; ++words) {
-        const std::uint64_t word = *words;
-        [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
-            (copyEntry(target + kByte * entry, static_cast<std::uint8_t>(word >> (56 - 8 * kByte))),
-             ...);
+    for (int row = 0; row < rows; ++row, target += pitch, words += stride) {
+        char* at = target;
+        for (const std::uint64_t *word = words, *end = words + count; word != end; ++word) {
+            [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
+                (copyEntry(at + kByte * entry, RowByte(word, kByte)), ...);
+            }
+            (std::make_index_sequence<8>{});
+            at += 8 * entry;
         }
-        (std::make_index_sequence<8>{});
-        target += 8 * entry;
     }
-    return target;
 }
 
 }  // namespace
@@ -139,7 +144,8 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
     std::size_t whole = left >> 3;
     if ((k & 7) == 0 && whole >= 8) {
         const std::size_t words = whole / 8;
-        target = CopyWords<kSign>(target, table, entry, row + k / 8, words);
+        CopyWords<kSign>(target, 0, table, entry, row + k / 8, 0, 1, words);
+        target += words * 8 * entry;
         k += 8 * words;
         whole -= 8 * words;
     }
@@ -159,6 +165,65 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
         target += rest * sign;
     }
     return target;
+}
+
+// Every row starts at a word, and all are as long: the words of every row are written first,
+// then what follows them in each, the size of its last copy chosen once for all.
+template <std::size_t kSign>
+void SignWriter::WriteUniformRows(char* target, std::size_t pitch, const std::uint64_t* bits,
+                                  std::size_t stride, int rows, std::size_t count) const {
+    const std::size_t sign = kSign != 0 ? kSign : ink_.size();
+    const std::size_t entry = 8 * sign;
+    const char* table = Table();
+    const std::size_t words = count / 64;
+    if (words != 0) {
+        CopyWords<kSign>(target, pitch, table, entry, bits, stride, rows, words);
+    }
+    const std::size_t bytes = count / 8;
+    const std::size_t rest = count % 8 * sign;
+    target += words * 8 * entry;
+    const auto tails = [&]<std::size_t kPart>() {
+        char* at = target;
+        for (int row = 0; row < rows; ++row, at += pitch, bits += stride) {
+            char* end = at;
+            for (std::size_t k = 8 * words; k < bytes; ++k, end += entry) {
+                std::memcpy(end, table + RowByte(bits, k) * entry, kSign != 0 ? 8 * kSign : entry);
+            }
+            const char* source = table + RowByte(bits, bytes) * entry;
+            if constexpr (kPart != 0) {
+                CopyTwice<kPart>(end, source, rest);
+            } else if (rest >= 32) {
+                std::memcpy(end, source, rest);
+            } else {
+                CopySmall(end, source, rest);
+            }
+        }
+    };
+    if (rest >= 16 && rest < 32) {
+        tails.template operator()<16>();
+    } else if (rest >= 8 && rest < 16) {
+        tails.template operator()<8>();
+    } else {
+        tails.template operator()<0>();
+    }
+}
+
+void SignWriter::WriteRows(char* target, std::size_t pitch, const std::uint64_t* bits,
+                           std::size_t stride, int rows, long long count) const {
+    if (count <= 0) {
+        return;
+    }
+    const auto signs = static_cast<std::size_t>(count);
+    switch (ink_.size()) {
+        case 3:
+            return WriteUniformRows<3>(target, pitch, bits, stride, rows, signs);
+        case 2:
+            return WriteUniformRows<2>(target, pitch, bits, stride, rows, signs);
+        case 1:
+            return WriteUniformRows<1>(target, pitch, bits, stride, rows, signs);
+        default:
+            return WriteUniformRows<0>(target, pitch, bits, stride, rows, signs);
+    }
 }
 
 char* SignWriter::WriteBits(char* target, const std::uint64_t* row, long long first,

@@ -27,6 +27,11 @@ public:
     // For such signs, AppendBits and AppendRun into room at target; they return the end.
     char* WriteBits(char* target, const std::uint64_t* row, long long first, long long count) const;
     char* WriteRun(char* target, bool ink, long long count) const;
+    // For such signs, the first count signs of each of rows rows: row r's bits at
+    // bits + r * stride words, its signs at target + r * pitch bytes. One call for a whole
+    // banner, whose short rows would each cost more in calls than in copies.
+    void WriteRows(char* target, std::size_t pitch, const std::uint64_t* bits, std::size_t stride,
+                   int rows, long long count) const;
 
     std::string_view Sign(bool ink) const { return ink ? ink_ : paper_; }
 
@@ -36,6 +41,9 @@ private:
     template <std::size_t kSign>
     char* WriteUniform(char* target, const std::uint64_t* row, long long first,
                        long long count) const;
+    template <std::size_t kSign>
+    void WriteUniformRows(char* target, std::size_t pitch, const std::uint64_t* bits,
+                          std::size_t stride, int rows, std::size_t count) const;
 
     // The default pair's table, else table_.
     const char* Table() const;

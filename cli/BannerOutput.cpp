@@ -14,13 +14,14 @@ constexpr long long kChunkSigns = 4096;
 // room.
 bool WriteRowsAtOnce(ByteSink& out, const BannerImage& image, const SignWriter& writer,
                      std::size_t size, std::string_view lineEnd) {
-    char* room = out.Room(static_cast<std::size_t>(kBannerRows) * (size + lineEnd.size()));
+    const std::size_t pitch = size + lineEnd.size();
+    char* room = out.Room(static_cast<std::size_t>(kBannerRows) * pitch);
     if (room == nullptr) {
         return false;
     }
-    for (int y = 1; y <= kBannerRows; ++y) {
-        image.WriteRow(room, y, writer);
-        room = WriteLineEnd(room + size, lineEnd);
+    image.WriteRows(room, pitch, writer);
+    for (int y = 0; y < kBannerRows; ++y) {
+        WriteLineEnd(room + y * pitch + size, lineEnd);
     }
     return true;
 }

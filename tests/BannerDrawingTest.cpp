@@ -227,6 +227,35 @@ TEST(BannerImage, WritesAnyRangeOfARowWithAnySigns) {
     }
 }
 
+// All rows at once, each of a length from a few signs to past the surface's edge, with gaps
+// between them that stay as they were.
+TEST(BannerImage, WritesAllRowsAtOnceAsRowByRow) {
+    for (const std::string& text :
+         {std::string("i"), std::string("Hi"), std::string("Hello 1234"),
+          std::string(30, 'M') + "꾸욱", std::string(300, 'M') + "꾸욱"}) {
+        BannerDrawing drawing(kDefaultDpi);
+        drawing.Append(text);
+        const BannerImage image = drawing.Finish();
+        for (const auto& [ink, paper] : {std::pair<std::string, std::string>{"#", "."},
+                                         {"ab", "cd"},
+                                         {std::string(kInk), std::string(kPaper)},
+                                         {"<ink>", "<pap>"}}) {
+            const SignWriter writer(ink, paper);
+            ASSERT_TRUE(writer.WritesInPlace());
+            const std::size_t size = image.RowSize(writer);
+            const std::size_t pitch = size + 2;
+            std::string rows(kBannerRows * pitch, '|');
+            image.WriteRows(rows.data(), pitch, writer);
+            std::string expected;
+            for (int row = 1; row <= kBannerRows; ++row) {
+                image.AppendRow(expected, row, writer);
+                expected += "||";
+            }
+            ASSERT_EQ(rows, expected) << text.size() << " characters, " << ink << paper;
+        }
+    }
+}
+
 TEST(BannerImage, IsInkAgreesWithTheBanner) {
     const std::vector<std::string> lines = Banner("꾸욱 즐");
     BannerDrawing drawing(kDefaultDpi);

@@ -171,6 +171,22 @@ TEST(GlyphSource, FromAStrikeAloneDrawsWhatItLacksAsItsBoxAndNoOtherSize) {
     EXPECT_FALSE(glyphs.IsFontOpen());
 }
 
+// Glyphs found again are kept by character and size: asked for in turn at two sizes, each
+// character gets its own size's glyph every time.
+TEST(GlyphSource, FindsEachSizesGlyphWhenSizesTakeTurns) {
+    GlyphSource once(MainFontPath());
+    GlyphSource turns(MainFontPath());
+    for (const char32_t c : {U'M', U'즐', U'\u4F48'}) {
+        const Glyph small = once.GlyphFor(c, 12);
+        const Glyph large = once.GlyphFor(c, 24);
+        ASSERT_NE(Shape(small), Shape(large)) << Name(c);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(Shape(turns.GlyphFor(c, 12)), Shape(small)) << Name(c);
+            ASSERT_EQ(Shape(turns.GlyphFor(c, 24)), Shape(large)) << Name(c);
+        }
+    }
+}
+
 Glyph MakeGlyph(int width, int rows, std::vector<std::uint8_t> ink, bool missing = false) {
     Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), {}, missing, {}};
     PackGlyphBits(glyph);
