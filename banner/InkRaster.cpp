@@ -94,7 +94,7 @@ RowPair LoadPair(const std::uint64_t* words) {
 // One word column of every row of a raster of up to InkRaster::kHeldRows rows, held in
 // registers; the loops are unrolled so that nothing of it goes to memory.
 struct HeldWords {
-    static constexpr int kPairs = InkRaster::kHeldRows / 2;
+    static constexpr std::size_t kPairs = InkRaster::kHeldRows / 2;
 
     void Clear() {
 #pragma GCC unroll 7
@@ -105,20 +105,20 @@ struct HeldWords {
     // The 64 columns from column shift of a glyph's rows, read as every row of the raster.
     void Or(const std::uint64_t* rows, int shift) {
 #pragma GCC unroll 7
-        for (int pair = 0; pair < kPairs; ++pair) {
+        for (std::size_t pair = 0; pair < kPairs; ++pair) {
             pairs[pair] |= LoadPair(rows + 2 * pair) >> shift;
         }
     }
     // The columns before column 64 - shift of such rows, to the right of the word they start in.
     void OrSpill(const std::uint64_t* rows, int shift) {
 #pragma GCC unroll 7
-        for (int pair = 0; pair < kPairs; ++pair) {
+        for (std::size_t pair = 0; pair < kPairs; ++pair) {
             pairs[pair] |= LoadPair(rows + 2 * pair) << (64 - shift);
         }
     }
-    void StoreInto(std::uint64_t* target, std::size_t stride, int rows) const {
+    void StoreInto(std::uint64_t* target, std::size_t stride, std::size_t rows) const {
 #pragma GCC unroll 7
-        for (int pair = 0; pair < kPairs; ++pair) {
+        for (std::size_t pair = 0; pair < kPairs; ++pair) {
             if (2 * pair < rows) {
                 target[2 * pair * stride] |= pairs[pair][0];
             }
@@ -165,7 +165,9 @@ const InkRaster::PlacedGlyph* InkRaster::DrawHeld(const PlacedGlyph* glyphs, con
     int spillShift = 0;
     const std::size_t stride = stride_;
     const int rows = height_;
-    const auto store = [&] { held.StoreInto(words_.data() + at, stride, rows); };
+    const auto store = [&] {
+        held.StoreInto(words_.data() + at, stride, static_cast<std::size_t>(rows));
+    };
     for (const PlacedGlyph* placed = glyphs; placed != end; ++placed) {
         const Glyph& glyph = *placed->glyph;
         if (glyph.width <= 0) {

@@ -37,6 +37,7 @@ Glyph RandomGlyph(std::mt19937& random) {
 TEST(InkRaster, RunEqualsGlyphByGlyph) {
     std::mt19937 random(20);
     std::vector<Glyph> glyphs;
+    glyphs.reserve(64);
     for (int i = 0; i < 64; ++i) {
         glyphs.push_back(RandomGlyph(random));
     }
