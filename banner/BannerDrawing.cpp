@@ -28,6 +28,7 @@ void BannerDrawing::Append(std::string_view bytes) {
 
 BannerImage BannerDrawing::Finish() {
     reader_.Finish([this](char32_t c) { Draw(c); });
+    DrawRun();
     image_.SetSignCount(Width() + 1);
     image_.Raster().Whiten(std::min<long long>(Width() + 1, kSurfaceWidth - 1));
     return std::move(image_);
@@ -39,9 +40,17 @@ void BannerDrawing::Draw(char32_t c) {
         NoteMissing(c);
     }
     if (pen_ + glyph.left < kSurfaceWidth) {
-        image_.Raster().Draw(glyph, pen_, baseline_);
+        run_[runLength_++] = {&glyph, pen_};
+        if (runLength_ == run_.size()) {
+            DrawRun();
+        }
     }
     pen_ += glyph.advance;
+}
+
+void BannerDrawing::DrawRun() {
+    image_.Raster().DrawRun(run_.data(), runLength_, baseline_);
+    runLength_ = 0;
 }
 
 void BannerDrawing::NoteMissing(char32_t c) {

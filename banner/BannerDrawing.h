@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -41,6 +43,7 @@ public:
 private:
     BannerDrawing(int dpi, GlyphSource& glyphs, BannerImage&& image);
     void Draw(char32_t c);
+    void DrawRun();
     void NoteMissing(char32_t c);
 
     GlyphSource& glyphs_;
@@ -49,6 +52,9 @@ private:
     long long pen_ = 1;
     DrawnCharacterReader reader_;
     BannerImage image_;
+    // The glyphs placed since the last run was drawn: drawn together, they are drawn quicker.
+    std::array<InkRaster::PlacedGlyph, 64> run_;
+    std::size_t runLength_ = 0;
     std::vector<char32_t> missing_;
     std::unordered_set<char32_t> missingSet_;
 };

@@ -38,13 +38,22 @@ public:
         // Nearly every glyph lies wholly inside and is drawn here, where a text's thousands of
         // glyphs pay neither a call nor the clipping.
         if (first >= 0 && first + glyph.width <= width_ && firstRow >= 0 &&
-            firstRow + glyph.rows <= height_ && glyph.width > 0 &&
-            glyph.words.size() == static_cast<std::size_t>(glyph.rows)) {
+            firstRow + glyph.rows <= height_ && glyph.width > 0 && glyph.HasWords()) {
             DrawInside(glyph, first, firstRow);
         } else {
             DrawClipped(glyph, first, firstRow);
         }
     }
+
+    // A glyph to draw with its pen at (penX, the baseline of its run).
+    struct PlacedGlyph {
+        const Glyph* glyph;
+        long long penX;
+    };
+    // Draws each of count glyphs as Draw would; quickest when their pens rise.
+    void DrawRun(const PlacedGlyph* glyphs, std::size_t count, long long baseline);
+    // The most rows DrawRun holds in registers.
+    static constexpr int kHeldRows = 14;
 
     // Turns every pixel back to paper without touching the words, which are whitened again as
     // ink or a reader reaches them.
@@ -76,6 +85,14 @@ private:
     void WhitenMore(std::size_t words);
     void SetInk(int y, long long column);
     void DrawClipped(const Glyph& glyph, long long first, long long firstRow);
+    // Whether DrawHeld can draw glyph with its first column and row there.
+    bool Holds(const Glyph& glyph, long long first, long long firstRow) const {
+        return height_ <= kHeldRows && first >= 0 && first + glyph.width <= width_ &&
+               firstRow >= 0 && firstRow + glyph.rows <= height_ && glyph.width > 0 &&
+               glyph.HasWords();
+    }
+    const PlacedGlyph* DrawHeld(const PlacedGlyph* glyphs, const PlacedGlyph* end,
+                                long long baseline);
 
     // Each glyph row shifted into place and ORed into the one or two words of the row it
     // spans, each word by a loop of its own: ORed in pairs, the compiler would join the two
@@ -86,9 +103,9 @@ private:
         WhitenWords(static_cast<std::size_t>(first + glyph.width) / 64 + 2);
         std::uint64_t* target = MutableRow(static_cast<int>(firstRow)) + (first >> 6);
         const auto shift = static_cast<int>(first & 63);
-        OrShifted<false>(target, stride_, glyph.words.data(), glyph.rows, shift);
+        OrShifted<false>(target, stride_, glyph.Words(), glyph.rows, shift);
         if (shift + glyph.width > 64) {
-            OrShifted<true>(target + 1, stride_, glyph.words.data(), glyph.rows, 64 - shift);
+            OrShifted<true>(target + 1, stride_, glyph.Words(), glyph.rows, 64 - shift);
         }
     }
     // What the loop reads is held in locals: through the raster's words the compiler would
