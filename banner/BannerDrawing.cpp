@@ -6,6 +6,18 @@
 #include "TextMetrics.h"
 
 namespace kkuuk {
+namespace {
+
+// Compiled to WebAssembly, a run of glyphs is slower to draw than the same glyphs one by one
+// (in Node, by a seventh for a chat line of 430 characters and a fifth for "즐"), so there
+// each glyph is drawn as it comes.
+#ifdef __EMSCRIPTEN__
+constexpr bool kDrawsInRuns = false;
+#else
+constexpr bool kDrawsInRuns = true;
+#endif
+
+}  // namespace
 
 BannerDrawing::BannerDrawing(int dpi) : BannerDrawing(dpi, GlyphSource::Shared()) {}
 
@@ -28,7 +40,9 @@ void BannerDrawing::Append(std::string_view bytes) {
 
 BannerImage BannerDrawing::Finish() {
     reader_.Finish([this](char32_t c) { Draw(c); });
-    DrawRun();
+    if (runLength_ != 0) {
+        DrawRun();
+    }
     image_.SetSignCount(Width() + 1);
     image_.Raster().Whiten(std::min<long long>(Width() + 1, kSurfaceWidth - 1));
     return std::move(image_);
@@ -40,9 +54,13 @@ void BannerDrawing::Draw(char32_t c) {
         NoteMissing(c);
     }
     if (pen_ + glyph.left < kSurfaceWidth) {
-        run_[runLength_++] = {&glyph, pen_};
-        if (runLength_ == run_.size()) {
-            DrawRun();
+        if constexpr (kDrawsInRuns) {
+            run_[runLength_++] = {&glyph, pen_};
+            if (runLength_ == run_.size()) {
+                DrawRun();
+            }
+        } else {
+            image_.Raster().Draw(glyph, pen_, baseline_);
         }
     }
     pen_ += glyph.advance;
