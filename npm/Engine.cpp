@@ -113,18 +113,14 @@ bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignW
     if (drawing.FirstInvalidUtf8()) {
         return false;
     }
-    const long long count = image.SignCount();
-    const long long drawn =
-        std::clamp(count, 0LL, static_cast<long long>(kkuuk::kSurfaceWidth - 1));
+    const auto count = static_cast<std::size_t>(std::max(image.SignCount(), 0LL));
     const std::string_view end = kkuuk::LineEnd(options);
-    out.resize(
-        kkuuk::kBannerRows *
-        (static_cast<std::size_t>(std::max(count, 0LL)) * signs.Sign(true).size() + end.size()));
-    char* at = out.data();
+    const std::size_t size = count * signs.Sign(true).size();
+    const std::size_t pitch = size + end.size();
+    out.resize(kkuuk::kBannerRows * pitch);
+    image.WriteRows(out.data(), pitch, signs);
     for (int row = 0; row < kkuuk::kBannerRows; ++row) {
-        at = signs.WriteBits(at, image.Raster().Row(row), 0, drawn);
-        at = signs.WriteRun(at, true, count - drawn);
-        at = kkuuk::WriteLineEnd(at, end);
+        kkuuk::WriteLineEnd(out.data() + row * pitch + size, end);
     }
     return true;
 }
