@@ -54,6 +54,26 @@ void CopySmall(char* target, const char* source, std::size_t size) {
     }
 }
 
+// Copies the signs left after a row's whole bytes, short ones without a call.
+void CopyPart(char* target, const char* source, std::size_t size) {
+    if (size < 32) {
+        CopySmall(target, source, size);
+    } else {
+        std::memcpy(target, source, size);
+    }
+}
+
+// Copies the table's entry for a byte of a row, its eight signs, in moves of a size the
+// compiler knows where the signs' length is kSign.
+template <std::size_t kSign>
+void CopyEntry(char* target, const char* table, std::size_t entry, std::uint8_t byte) {
+    if constexpr (kSign != 0) {
+        std::memcpy(target, table + byte * (8 * kSign), 8 * kSign);
+    } else {
+        std::memcpy(target, table + byte * entry, entry);
+    }
+}
+
 // Pixels 8k … 8k + 7 of a row, the leftmost high: a byte of the row's memory, which holds each
 // word's bytes in the machine's order.
 std::uint8_t RowByte(const std::uint64_t* row, std::size_t k) {
@@ -73,18 +93,11 @@ template <std::size_t kSign>
 [[gnu::noinline]] void CopyWords(char* target, std::size_t pitch, const char* table,
                                  std::size_t entry, const std::uint64_t* words, std::size_t stride,
                                  int rows, std::size_t count) {
-    const auto copyEntry = [&](char* at, std::uint8_t byte) {
-        if constexpr (kSign != 0) {
-            std::memcpy(at, table + byte * (8 * kSign), 8 * kSign);
-        } else {
-            std::memcpy(at, table + byte * entry, entry);
-        }
-    };
     for (int row = 0; row < rows; ++row, target += pitch, words += stride) {
         char* at = target;
         for (const std::uint64_t *word = words, *end = words + count; word != end; ++word) {
             [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
-                (copyEntry(at + kByte * entry, RowByte(word, kByte)), ...);
+                (CopyEntry<kSign>(at + kByte * entry, table, entry, RowByte(word, kByte)), ...);
             }
             (std::make_index_sequence<8>{});
             at += 8 * entry;
@@ -123,7 +136,6 @@ const char* SignWriter::Table() const {
 template <std::size_t kSign>
 char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long first,
                                long long count) const {
-    constexpr std::size_t kEntry = 8 * kSign;
     const std::size_t sign = kSign != 0 ? kSign : ink_.size();
     const std::size_t entry = 8 * sign;
     const char* table = Table();
@@ -131,12 +143,7 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
     auto left = static_cast<std::size_t>(count);
     if (const auto skip = static_cast<std::size_t>(first & 7); skip != 0) {
         const std::size_t signs = std::min(left, 8 - skip);
-        const char* source = table + RowByte(row, k) * entry + skip * sign;
-        if (signs * sign < 32) {
-            CopySmall(target, source, signs * sign);
-        } else {
-            std::memcpy(target, source, signs * sign);
-        }
+        CopyPart(target, table + RowByte(row, k) * entry + skip * sign, signs * sign);
         target += signs * sign;
         left -= signs;
         ++k;
@@ -150,18 +157,10 @@ char* SignWriter::WriteUniform(char* target, const std::uint64_t* row, long long
         whole -= 8 * words;
     }
     for (std::size_t i = 0; i < whole; ++i, ++k, target += entry) {
-        if constexpr (kSign != 0) {
-            std::memcpy(target, table + RowByte(row, k) * kEntry, kEntry);
-        } else {
-            std::memcpy(target, table + RowByte(row, k) * entry, entry);
-        }
+        CopyEntry<kSign>(target, table, entry, RowByte(row, k));
     }
     if (const std::size_t rest = left & 7; rest != 0) {
-        if (rest * sign < 32) {
-            CopySmall(target, table + RowByte(row, k) * entry, rest * sign);
-        } else {
-            std::memcpy(target, table + RowByte(row, k) * entry, rest * sign);
-        }
+        CopyPart(target, table + RowByte(row, k) * entry, rest * sign);
         target += rest * sign;
     }
     return target;
@@ -187,15 +186,13 @@ void SignWriter::WriteUniformRows(char* target, std::size_t pitch, const std::ui
         for (int row = 0; row < rows; ++row, at += pitch, bits += stride) {
             char* end = at;
             for (std::size_t k = 8 * words; k < bytes; ++k, end += entry) {
-                std::memcpy(end, table + RowByte(bits, k) * entry, kSign != 0 ? 8 * kSign : entry);
+                CopyEntry<kSign>(end, table, entry, RowByte(bits, k));
             }
             const char* source = table + RowByte(bits, bytes) * entry;
             if constexpr (kPart != 0) {
                 CopyTwice<kPart>(end, source, rest);
-            } else if (rest >= 32) {
-                std::memcpy(end, source, rest);
             } else {
-                CopySmall(end, source, rest);
+                CopyPart(end, source, rest);
             }
         }
     };

@@ -13,16 +13,12 @@ constexpr long long kChunkSigns = 4096;
 // lines asks the sink once a banner rather than once a row; false where the sink has no such
 // room.
 bool WriteRowsAtOnce(ByteSink& out, const BannerImage& image, const SignWriter& writer,
-                     std::size_t size, std::string_view lineEnd) {
-    const std::size_t pitch = size + lineEnd.size();
-    char* room = out.Room(static_cast<std::size_t>(kBannerRows) * pitch);
+                     std::string_view lineEnd) {
+    char* room = out.Room(BannerBytes(image, writer, lineEnd));
     if (room == nullptr) {
         return false;
     }
-    image.WriteRows(room, pitch, writer);
-    for (int y = 0; y < kBannerRows; ++y) {
-        WriteLineEnd(room + y * pitch + size, lineEnd);
-    }
+    WriteRowsInPlace(room, image, writer, lineEnd);
     return true;
 }
 
@@ -53,7 +49,7 @@ void WriteImage(ByteSink& out, const BannerImage& image, const SignWriter& write
     const bool whole = signs == drawn && padding.after == 0;
     const bool inPlace = whole && writer.WritesInPlace();
     const std::size_t size = image.RowSize(writer);
-    if (inPlace && padding.before <= 0 && WriteRowsAtOnce(out, image, writer, size, lineEnd)) {
+    if (inPlace && padding.before <= 0 && WriteRowsAtOnce(out, image, writer, lineEnd)) {
         return;
     }
     std::string row;

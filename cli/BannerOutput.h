@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -32,6 +33,24 @@ inline char* WriteLineEnd(char* target, std::string_view lineEnd) {
         default:
             std::memcpy(target, lineEnd.data(), lineEnd.size());
             return target + lineEnd.size();
+    }
+}
+
+// The bytes of image's 13 rows, each ended by lineEnd.
+inline std::size_t BannerBytes(const BannerImage& image, const SignWriter& writer,
+                               std::string_view lineEnd) {
+    return static_cast<std::size_t>(kBannerRows) * (image.RowSize(writer) + lineEnd.size());
+}
+
+// Writes image's 13 rows, each ended by lineEnd, into BannerBytes of room at target, for signs
+// that the writer writes in place: one call for a whole banner.
+inline void WriteRowsInPlace(char* target, const BannerImage& image, const SignWriter& writer,
+                             std::string_view lineEnd) {
+    const std::size_t size = image.RowSize(writer);
+    const std::size_t pitch = size + lineEnd.size();
+    image.WriteRows(target, pitch, writer);
+    for (int y = 0; y < kBannerRows; ++y) {
+        WriteLineEnd(target + y * pitch + size, lineEnd);
     }
 }
 

@@ -2,7 +2,6 @@
 // handed back whole, in one buffer, and kkuuk-banner itself on the host's descriptors.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -113,15 +112,9 @@ bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignW
     if (drawing.FirstInvalidUtf8()) {
         return false;
     }
-    const auto count = static_cast<std::size_t>(std::max(image.SignCount(), 0LL));
     const std::string_view end = kkuuk::LineEnd(options);
-    const std::size_t size = count * signs.Sign(true).size();
-    const std::size_t pitch = size + end.size();
-    out.resize(kkuuk::kBannerRows * pitch);
-    image.WriteRows(out.data(), pitch, signs);
-    for (int row = 0; row < kkuuk::kBannerRows; ++row) {
-        kkuuk::WriteLineEnd(out.data() + row * pitch + size, end);
-    }
+    out.resize(kkuuk::BannerBytes(image, signs, end));
+    kkuuk::WriteRowsInPlace(out.data(), image, signs, end);
     return true;
 }
 
