@@ -4,7 +4,8 @@ import { optionArguments } from "./option-arguments.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-const utf16Decoder = new TextDecoder("utf-16le");
+// A banner may begin with U+FEFF, a sign like any other, not a byte order mark to drop.
+const utf16Decoder = new TextDecoder("utf-16le", { ignoreBOM: true });
 // Node's Buffer makes a string of UTF-16 several times faster than its TextDecoder does, and
 // its ucs2Slice, which toString("utf16le") calls after checking its arguments again, faster
 // still for a short banner.
@@ -189,17 +190,26 @@ export class Engine {
             const message = decoder.decode(this.#bytes.subarray(start, end));
             throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
         }
+        const tooLong = () =>
+            new RangeError(`the banner has ${(end - start) / 2} characters, more than a JavaScript string holds`);
+        let made;
         try {
             const heap = this.#heapBuffer;
             if (!heap) {
-                return utf16Decoder.decode(this.#bytes.subarray(start, end));
+                made = utf16Decoder.decode(this.#bytes.subarray(start, end));
+            } else {
+                made = hasUcs2Slice ? heap.ucs2Slice(start, end) : heap.toString("utf16le", start, end);
             }
-            return hasUcs2Slice ? heap.ucs2Slice(start, end) : heap.toString("utf16le", start, end);
         } catch (error) {
             if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
-                throw new RangeError(`the banner has ${(end - start) / 2} characters, more than a JavaScript string holds`);
+                throw tooLong();
             }
             throw error;
         }
+        // Chromium's TextDecoder gives an empty string for a text longer than a string holds.
+        if (made.length !== (end - start) / 2) {
+            throw tooLong();
+        }
+        return made;
     }
 }

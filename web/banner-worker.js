@@ -2,7 +2,7 @@
 // The page sends { wasm } once, then { id, text } for each conversion; each is answered with
 // { id, cleared, banner } or, on failure, { id, cleared, banner, error, broken }: cleared tells
 // whether the box is to show banner, the whole banner with each line ending in LF; broken that
-// the engine can do no more and this worker is to be replaced.
+// this worker is to be replaced, its engine broken or grown too large.
 import { banner, ready } from "./kkuuk.js";
 
 // The longest banner, in UTF-16 units with its line breaks, that the box takes within about
@@ -19,20 +19,21 @@ function tooLongMessage(length) {
 }
 
 // The banner of text in one string, made whole by the engine. A banner longer than the page can
-// show is refused whole, so the box stays as it was.
+// show is refused whole, so the box stays as it was, and the worker is replaced: its engine keeps
+// the memory it grew to, which for such a banner is hundreds of megabytes.
 async function convert(text) {
     let made;
     try {
         made = await banner(text);
     } catch (error) {
-        if (error instanceof RangeError) {
-            return { cleared: false, banner: "", broken: false, error: tooLongMessage(0) };
+        if (error instanceof RangeError || error.message === "out of memory") {
+            return { cleared: false, banner: "", broken: true, error: tooLongMessage(0) };
         }
         const broken = error instanceof WebAssembly.RuntimeError;
         return { cleared: false, banner: "", broken, error: error.message ?? String(error) };
     }
     if (made.length > kMaxBannerLength) {
-        return { cleared: false, banner: "", broken: false, error: tooLongMessage(made.length) };
+        return { cleared: false, banner: "", broken: true, error: tooLongMessage(made.length) };
     }
     return { cleared: text !== "", banner: made };
 }

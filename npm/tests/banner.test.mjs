@@ -166,6 +166,21 @@ test("a refused option leaves the engine as it was", async () => {
     assert.equal(await banner("즐"), fixture("jeul.banner"));
 });
 
+// Where there is no Node Buffer, as in a browser, the banner's text is made by TextDecoder.
+test("banner gives the same strings without Node's Buffer", async () => {
+    const cases = [["즐", {}], [kTexts.widerThanSurface, {}], ["즐", { ink: "#", paper: "\ufeff" }]];
+    const script = `delete globalThis.Buffer;
+        const { banner } = await import(${JSON.stringify(pathToFileURL(join(packageDir, "kkuuk.js")).href)});
+        const cases = JSON.parse(process.argv[1]);
+        console.log(JSON.stringify(await Promise.all(cases.map(([text, options]) => banner(text, options)))));`;
+    const made = JSON.parse(execFileSync(process.execPath,
+        ["--input-type=module", "-e", script, JSON.stringify(cases)], { encoding: "utf8" }));
+    for (const [i, [text, options]] of cases.entries()) {
+        assert.equal(made[i], await banner(text, options), JSON.stringify(options));
+    }
+    assert.ok(made[2].startsWith("\ufeff"), "a leading U+FEFF is a sign, kept");
+});
+
 describe("bannerSync", () => {
     test("gives banner()'s strings and throws what banner() rejects with", async () => {
         const cases = [

@@ -21,6 +21,10 @@ PHONES = json.loads((pathlib.Path(__file__).parent / "phones.json").read_text(en
 # Far longer than the page shows, and long enough to draw that its answer comes well after
 # the page has been asked anything else.
 LONG_TEXT = "a" * 1_000_000
+# Its banner, 546 million characters, is longer than a string of Chromium holds (2^29 - 24).
+BEYOND_A_STRING = "a" * 6_000_000
+# Its banner, 3.6 GB in UTF-16, is more than the engine's memory holds.
+BEYOND_MEMORY = "a" * 20_000_000
 
 LAYOUT = """
 const box = (name) => document.getElementById(name).getBoundingClientRect();
@@ -128,9 +132,18 @@ class AppTest(unittest.TestCase):
 
     def test_long_conversion_leaves_the_page_answering_and_the_banner_kept(self):
         (jeul,) = native.banners(["즐"])
-        self.driver.get(self.site.url)
-        self.assertEqual(self.chromium.convert(), (1, jeul))
-        self.set_text(LONG_TEXT)
+        for text in (LONG_TEXT, BEYOND_A_STRING, BEYOND_MEMORY):
+            with self.subTest(characters=len(text)):
+                self.driver.get(self.site.url)
+                self.assertEqual(self.chromium.convert(), (1, jeul))
+                self.set_text(text)
+                self.assert_answering_while_refused(jeul)
+                # The engine that refused is replaced by one that converts.
+                self.element("ErrorOk").click()
+                self.set_text("즐")
+                self.assertEqual(self.chromium.convert(), (1, jeul))
+
+    def assert_answering_while_refused(self, banner):
         # The page's own thread takes its next turn while the engine is still drawing, however
         # long a round trip to the browser takes, and what is added to the box then stays.
         busy = self.driver.execute_async_script(
@@ -143,13 +156,14 @@ class AppTest(unittest.TestCase):
                       document.getElementById("Button1").dataset.state]);
             });""")
         self.assertEqual(busy, ["true", "working"])
-        wait_until(self.driver, "return document.getElementById('ErrorBox').open", timeout=120)
+        wait_until(self.driver, "return !document.getElementById('Memo1').hasAttribute('aria-busy')",
+                   timeout=120)
+        self.assertEqual(self.element("Memo1").get_attribute("value"),
+                         "".join(line + "\n" for line in banner) + "끝")
+        self.assertTrue(self.element("ErrorBox").get_attribute("open"))
         message = self.element("ErrorMessage").text
         self.assertIn("너무 깁니다", message)
         self.assertIn("1,000,000", message)
-        self.assertEqual(self.element("Memo1").get_attribute("value"),
-                         "".join(line + "\n" for line in jeul) + "끝")
-        self.assertIsNone(self.element("Memo1").get_attribute("aria-busy"))
 
     def test_second_press_supersedes_the_first(self):
         (gaga,) = native.banners(["가가"])
