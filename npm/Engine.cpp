@@ -23,11 +23,14 @@
 
 namespace {
 
-// What a call hands back: bytes, and whether they are a failure's message instead.
+// What a call's bytes are: its work, or a failure's message; JavaScript reads the number.
+enum class Outcome : int { kDone = 0, kFailed = 1, kOutOfMemory = 2 };
+
+// What a call hands back: bytes, and what they are.
 struct Result {
     const char* data = nullptr;
     std::size_t size = 0;
-    int failed = 0;
+    Outcome outcome = Outcome::kDone;
 };
 
 // The last call's bytes, kept for the next one to write over.
@@ -36,12 +39,12 @@ std::string& Kept() {
     return bytes;
 }
 
-const Result* Hand(std::string_view bytes, bool failed) {
+const Result* Hand(std::string_view bytes, Outcome outcome = Outcome::kDone) {
     static Result result;
     if (bytes.data() != Kept().data()) {
         Kept().assign(bytes);
     }
-    result = {Kept().data(), Kept().size(), failed ? 1 : 0};
+    result = {Kept().data(), Kept().size(), outcome};
     return &result;
 }
 
@@ -52,8 +55,10 @@ std::optional<kkuuk::BannerImage>& SpareImage() {
 }
 
 const Result* Failure(const std::exception& error) {
-    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-    return Hand(memory ? "out of memory" : error.what(), true);
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return Hand("out of memory", Outcome::kOutOfMemory);
+    }
+    return Hand(error.what(), Outcome::kFailed);
 }
 
 // Options as kkuuk_options_set makes them, with the signs they draw, made once. Banners are
@@ -143,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_options_set(PreparedOptions* options, c
         }
         kkuuk::ApplyCompanionOption(options->companion, name, shown, given);
         options->signs.reset();
-        return Hand({}, false);
+        return Hand({});
     } catch (const std::exception& error) {
         return Failure(error);
     }
@@ -160,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
         }
         if (WritePlainBanner(options->companion, *options->signs, std::string_view(text, size),
                              out)) {
-            return Hand(out, false);
+            return Hand(out);
         }
         out.clear();
         std::string messages;
@@ -169,9 +174,9 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
         kkuuk::BannerPrinter printer(options->companion, *options->signs, outSink, errSink);
         printer.Print(std::string_view(text, size), "text");
         if (printer.Failed()) {
-            return Hand(messages, true);
+            return Hand(messages, Outcome::kFailed);
         }
-        return Hand(out, false);
+        return Hand(out);
     } catch (const std::exception& error) {
         return Failure(error);
     }

@@ -12,8 +12,20 @@ const utf16Decoder = new TextDecoder("utf-16le", { ignoreBOM: true });
 const NodeBuffer = globalThis.Buffer;
 const hasUcs2Slice = typeof NodeBuffer?.prototype.ucs2Slice === "function";
 const kKeptOptionSets = 64;
+// What the engine's bytes are, as its Outcome says.
+const kFailed = 1;
+const kOutOfMemory = 2;
 // Texts of up to this many units are encoded here: for a chat line, encodeInto takes longer.
 const kHandEncoded = 64;
+
+// The engine's memory cannot hold what was asked: a RangeError, as for a string too long.
+function outOfMemory() {
+    return new RangeError("out of memory");
+}
+
+function tooLong(units) {
+    return new RangeError(`the banner has ${units} characters, more than a JavaScript string holds`);
+}
 
 // Writes well-formed text into heap at at as UTF-8; returns the bytes written.
 function encodeShort(text, heap, at) {
@@ -105,7 +117,7 @@ export class Engine {
         return this.#withStrings(words, (pointers) => {
             const argv = module._malloc(4 * pointers.length + 4);
             if (!argv) {
-                throw new Error("out of memory");
+                throw outOfMemory();
             }
             module.HEAPU32.set([...pointers, 0], argv >> 2);
             module.kkuukHost = host;
@@ -122,7 +134,7 @@ export class Engine {
         const capacity = Math.max(room, 2 * this.#capacity, 1024);
         const input = this.#module._malloc(capacity);
         if (!input) {
-            throw new Error("out of memory");
+            throw outOfMemory();
         }
         this.#module._free(this.#input);
         this.#input = input;
@@ -167,7 +179,7 @@ export class Engine {
                 const bytes = encoder.encode(string + "\0");
                 const pointer = module._malloc(bytes.length);
                 if (!pointer) {
-                    throw new Error("out of memory");
+                    throw outOfMemory();
                 }
                 pointers.push(pointer);
                 module.HEAPU8.set(bytes, pointer);
@@ -179,19 +191,20 @@ export class Engine {
     }
 
     // What a call handed back: a banner in UTF-16LE as a string, or its failure's message in
-    // UTF-8 thrown as an Error.
+    // UTF-8 thrown as an Error (a RangeError where memory ran out).
     #take(result) {
         this.#view();
         const words = this.#words;
         const at = result >> 2;
         const start = words[at];
         const end = start + words[at + 1];
-        if (words[at + 2] !== 0) {
+        if (words[at + 2] === kOutOfMemory) {
+            throw outOfMemory();
+        }
+        if (words[at + 2] === kFailed) {
             const message = decoder.decode(this.#bytes.subarray(start, end));
             throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
         }
-        const tooLong = () =>
-            new RangeError(`the banner has ${(end - start) / 2} characters, more than a JavaScript string holds`);
         let made;
         try {
             const heap = this.#heapBuffer;
@@ -202,13 +215,13 @@ export class Engine {
             }
         } catch (error) {
             if (error instanceof RangeError || error?.code === "ERR_STRING_TOO_LONG") {
-                throw tooLong();
+                throw tooLong((end - start) / 2);
             }
             throw error;
         }
         // Chromium's TextDecoder gives an empty string for a text longer than a string holds.
         if (made.length !== (end - start) / 2) {
-            throw tooLong();
+            throw tooLong((end - start) / 2);
         }
         return made;
     }

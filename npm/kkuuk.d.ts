@@ -26,7 +26,7 @@ export interface BannerOptions {
  * with crlf), or several such banners with an empty line between them when width wraps the
  * text; "" for an empty text. Rejects with an Error carrying kkuuk-banner's message for a bad
  * option, and for a text that is not valid UTF-16; with a RangeError for a banner longer than a
- * JavaScript string can be.
+ * JavaScript string can be, or than the engine's memory holds ("out of memory").
  */
 export function banner(text: string, options?: BannerOptions): Promise<string>;
 

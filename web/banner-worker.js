@@ -26,7 +26,7 @@ async function convert(text) {
     try {
         made = await banner(text);
     } catch (error) {
-        if (error instanceof RangeError || error.message === "out of memory") {
+        if (error instanceof RangeError) {
             return { cleared: false, banner: "", broken: true, error: tooLongMessage(0) };
         }
         const broken = error instanceof WebAssembly.RuntimeError;
