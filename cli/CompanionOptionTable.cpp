@@ -74,7 +74,8 @@ constexpr std::array kOptions{
                     kWidth},
     CompanionOption{'r', "--right", "", "place wrapped banners at the right of N signs", kWidth},
     CompanionOption{'F', "--filter", "NAME",
-                    "apply the filter NAME; chain several as crop:border or repeat -F\n"
+                    "apply the filter NAME; chain several as crop:border or repeat -F, at most\n"
+                    "100 filters in all\n"
                     "  kkuuk-banner -F crop:border 즐\n"
                     "  kkuuk-banner -F right 세로     (a vertical banner for phones)",
                     kFilters},

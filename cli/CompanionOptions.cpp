@@ -163,9 +163,13 @@ private:
             options_.listFilters = true;
             return;
         }
-        for (const Filter* filter : ParseFilterChain(chain)) {
-            options_.filters.push_back(filter);
+        const std::vector<const Filter*> filters = ParseFilterChain(chain);
+        if (filters.size() > kMaxFilters - options_.filters.size()) {
+            throw UsageError("at most " + std::to_string(kMaxFilters) +
+                             " filters can be applied, not " +
+                             std::to_string(options_.filters.size() + filters.size()));
         }
+        options_.filters.insert(options_.filters.end(), filters.begin(), filters.end());
     }
 
     const std::vector<std::string_view>& arguments_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct Filter {
     // The place after apply of a line of ink that spans the whole grid.
     GridLine (*move)(GridLine, const SignGrid&);
 };
+
+// The most filters one command applies to each banner, counting every -F: each filter's work
+// grows with the banner the filters before it made, so a longer chain is refused, not run.
+inline constexpr std::size_t kMaxFilters = 100;
 
 // Every filter, in the order "-F list" shows them.
 const std::vector<Filter>& AllFilters();

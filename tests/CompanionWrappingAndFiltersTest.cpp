@@ -14,6 +14,16 @@
 namespace kkuuk {
 namespace {
 
+// Crop again and again crops no more.
+std::string NinetyNineCrops() {
+    std::string chain = "crop";
+    for (int i = 1; i < 99; ++i) {
+        chain += ":crop";
+    }
+    return chain;
+}
+const std::string kNinetyNineCrops = NinetyNineCrops();
+
 INSTANTIATE_TEST_SUITE_P(
     WrappingAndFilters, CompanionTest,
     ::testing::Values(
@@ -62,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                       2,
                       "",
                       "kkuuk-banner: unknown filter 'sparkle' (see -F list)"},
+        CompanionCase{"AHundredFiltersAreApplied",
+                      Ascii({"-F", kNinetyNineCrops, "-F", "crop", "즐"}), "", 0,
+                      "@companion/filter-crop.txt", ""},
+        CompanionCase{"MoreThanAHundredFiltersAreAUsageError",
+                      {"-F", kNinetyNineCrops, "-F", "crop:crop", "즐"},
+                      "",
+                      2,
+                      "",
+                      "kkuuk-banner: at most 100 filters can be applied, not 101\n"},
         CompanionCase{
             "FilterListNamesEveryFilter", {"-F", "list"}, "", 0, "@companion/filter-list.txt", ""},
         CompanionCase{"MissingGlyphIsNamedAndStillDrawn",
