@@ -72,9 +72,7 @@ void BannerDrawing::DrawRun() {
 }
 
 void BannerDrawing::NoteMissing(char32_t c) {
-    if (missingSet_.insert(c).second) {
-        missing_.push_back(c);
-    }
+    (noted_ ? *noted_ : ownMissing_).Add(c);
 }
 
 }  // namespace kkuuk

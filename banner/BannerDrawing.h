@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "BannerImage.h"
+#include "MissingCharacters.h"
 #include "TextUnits.h"
 
 namespace kkuuk {
@@ -33,8 +33,14 @@ public:
     // The byte offset of the first invalid UTF-8 sequence appended so far.
     std::optional<long long> FirstInvalidUtf8() const { return reader_.FirstInvalidUtf8(); }
 
-    // The characters drawn as the missing-glyph box, each once, in the order they first came.
-    const std::vector<char32_t>& CharactersWithoutGlyph() const { return missing_; }
+    // The characters drawn as the missing-glyph box, each once, in the order they first came:
+    // the first MissingCharacters::kNamed of them, and how many there are in all.
+    const std::vector<char32_t>& CharactersWithoutGlyph() const { return Missing().Named(); }
+    std::size_t CountWithoutGlyph() const { return Missing().Count(); }
+
+    // Notes the characters without a glyph in record, which outlives the drawing, rather than in
+    // its own: the drawings of a text's pieces name each character once.
+    void NoteMissingIn(MissingCharacters& record) { noted_ = &record; }
 
     // The advance width of the characters drawn so far. The last character appended may wait
     // for the next piece, which can compose with it; Finish draws it.
@@ -45,6 +51,7 @@ private:
     void Draw(char32_t c);
     void DrawRun();
     void NoteMissing(char32_t c);
+    const MissingCharacters& Missing() const { return noted_ ? *noted_ : ownMissing_; }
 
     GlyphSource& glyphs_;
     int pixelsPerEm_;
@@ -55,8 +62,8 @@ private:
     // The glyphs placed since the last run was drawn: drawn together, they are drawn quicker.
     std::array<InkRaster::PlacedGlyph, 64> run_;
     std::size_t runLength_ = 0;
-    std::vector<char32_t> missing_;
-    std::unordered_set<char32_t> missingSet_;
+    MissingCharacters ownMissing_;
+    MissingCharacters* noted_ = nullptr;
 };
 
 }  // namespace kkuuk

@@ -67,7 +67,9 @@ private:
     FontFace main_;
     FallbackFonts fallback_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> fallbackFaces_;
-    std::unordered_map<char32_t, FontFace*> faceFor_;  // nullptr: no face can draw it
+    // The fallback face of each character that has one. Those that have none are not kept
+    // here: the glyph source keeps them in a bit each, however many there are.
+    std::unordered_map<char32_t, FontFace*> faceFor_;
     std::size_t rasterised_ = 0;
 };
 
@@ -111,7 +113,9 @@ FontFace* FreeTypeGlyphs::FaceFor(char32_t codePoint) {
         return found->second;
     }
     FontFace* face = FallbackFaceFor(codePoint);
-    faceFor_.emplace(codePoint, face);
+    if (face) {
+        faceFor_.emplace(codePoint, face);
+    }
     return face;
 }
 

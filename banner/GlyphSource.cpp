@@ -60,13 +60,21 @@ GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
 const Glyph& GlyphSource::Find(char32_t codePoint, int pixelsPerEm) {
     const std::uint64_t key = GlyphKey(codePoint, pixelsPerEm);
     const Glyph* kept = nullptr;
+    std::vector<bool>& missing = missingAt_[pixelsPerEm];
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         kept = found->second;
-    } else {
-        std::optional<Glyph> glyph = Make(codePoint, pixelsPerEm);
-        kept = glyph && !glyph->missing ? &made_.emplace_back(std::move(*glyph))
-                                        : &MissingBox(pixelsPerEm);
+    } else if (codePoint < missing.size() && missing[codePoint]) {
+        kept = &MissingBox(pixelsPerEm);
+    } else if (std::optional<Glyph> glyph = Make(codePoint, pixelsPerEm);
+               glyph && !glyph->missing) {
+        kept = &made_.emplace_back(std::move(*glyph));
         glyphs_.emplace(key, kept);
+    } else {
+        kept = &MissingBox(pixelsPerEm);
+        if (codePoint < kCodePoints) {
+            missing.resize(kCodePoints);
+            missing[codePoint] = true;
+        }
     }
     if (nearSize_ == 0) {
         nearSize_ = pixelsPerEm;

@@ -90,6 +90,10 @@ private:
     // One box a size for every character drawn as the missing-glyph box, made the first time
     // one is, so that a text of many such characters costs a map entry each and not a bitmap.
     std::unordered_map<int, const Glyph*> missingBoxes_;
+    // The characters known to have no glyph, a bit each at each size: a text of a million
+    // distinct ones costs no more than one.
+    static constexpr char32_t kCodePoints = 0x110000;
+    std::unordered_map<int, std::vector<bool>> missingAt_;
 };
 
 }  // namespace kkuuk

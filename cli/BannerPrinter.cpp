@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "CompactBanner.h"
 #include "Terminal.h"
@@ -95,7 +96,8 @@ void BannerPrinter::PrintText() {
         wrapper_.reset();
     }
     BannerImage whole = drawing.Finish();
-    named_.clear();
+    const MissingCharacters missing = std::exchange(missing_, {});
+    const std::size_t warned = std::exchange(warnedMissing_, 0);
     cancelled_ = false;
     if (const auto offset = drawing.FirstInvalidUtf8()) {
         Warn("invalid UTF-8 at byte offset " + std::to_string(*offset));
@@ -103,8 +105,13 @@ void BannerPrinter::PrintText() {
         return;
     }
     if (!wrapped) {
-        WarnMissing(drawing.CharactersWithoutGlyph());
+        WarnMissing(drawing.CharactersWithoutGlyph(), 0);
+        if (drawing.CountWithoutGlyph() > drawing.CharactersWithoutGlyph().size()) {
+            WarnMoreMissing(drawing.CountWithoutGlyph() - drawing.CharactersWithoutGlyph().size());
+        }
         PrintImage(whole);
+    } else if (missing.Count() > warned) {
+        WarnMoreMissing(missing.Count() - warned);
     }
     spare_ = std::move(whole);
 }
@@ -117,22 +124,30 @@ void BannerPrinter::PrintPiece(std::string_view piece) {
         return;
     }
     BannerDrawing drawing(options_.dpi);
+    drawing.NoteMissingIn(missing_);
     drawing.Append(piece);
     const BannerImage image = drawing.Finish();
-    WarnMissing(drawing.CharactersWithoutGlyph());
+    WarnMissing(missing_.Named(), warnedMissing_);
+    warnedMissing_ = missing_.Named().size();
     PrintImage(image);
 }
 
-// Each character once a text, however many of its banners hold it.
-void BannerPrinter::WarnMissing(const std::vector<char32_t>& characters) {
-    for (const char32_t c : characters) {
-        if (!named_.insert(c).second) {
-            continue;
-        }
+// Each character once a text, however many of its banners hold it: those of characters from
+// the one at from on are new.
+void BannerPrinter::WarnMissing(const std::vector<char32_t>& characters, std::size_t from) {
+    for (std::size_t i = from; i < characters.size(); ++i) {
         std::string character;
-        AppendUtf8(character, c);
-        Warn("no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
+        AppendUtf8(character, characters[i]);
+        Warn("no font has '" + character + "' (" + CodePointName(characters[i]) +
+             "); it is drawn as a box");
     }
+}
+
+// Past the characters named one by one, a count of the rest keeps the warnings short.
+void BannerPrinter::WarnMoreMissing(std::size_t count) {
+    Warn(std::to_string(count) +
+         " more characters that no font has are drawn as boxes; only the first " +
+         std::to_string(MissingCharacters::kNamed) + " are named");
 }
 
 void BannerPrinter::PrintImage(const BannerImage& image) {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "BannerOutput.h"
@@ -12,6 +11,7 @@
 #include "LineSplitter.h"
 #include "Wrapping.h"
 #include "banner/BannerDrawing.h"
+#include "banner/MissingCharacters.h"
 #include "banner/SignWriter.h"
 #include "banner/TextUnits.h"
 
@@ -43,7 +43,8 @@ private:
     bool Wraps() const { return maxSigns_ > 0; }
     void PrintText();
     void PrintPiece(std::string_view piece);
-    void WarnMissing(const std::vector<char32_t>& characters);
+    void WarnMissing(const std::vector<char32_t>& characters, std::size_t from);
+    void WarnMoreMissing(std::size_t count);
     void PrintImage(const BannerImage& image);
     void Warn(std::string_view message);
 
@@ -60,10 +61,12 @@ private:
     long long line_ = 0;
     long long nextLine_ = 1;
     // When wrapping: the text's characters, the pieces they make, the characters without a
-    // glyph named so far, and whether an invalid byte stopped the pieces.
+    // glyph and how many of them were named so far, and whether an invalid byte stopped the
+    // pieces.
     std::optional<DrawnCharacterReader> characters_;
     std::optional<TextWrapper> wrapper_;
-    std::unordered_set<char32_t> named_;
+    MissingCharacters missing_;
+    std::size_t warnedMissing_ = 0;
     bool cancelled_ = false;
     bool printed_ = false;
     bool failed_ = false;

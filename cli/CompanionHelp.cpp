@@ -20,12 +20,13 @@ constexpr std::string_view kGlyphs = R"(
 This is kkuuk-banner for Node, the engine compiled to WebAssembly; it prints the bytes the
 native program prints. It holds the glyphs of Galmuri11, code page 949 and the faces of a
 stock Debian 12, each as the native program draws it there; any other character is printed as
-the font's missing-glyph box, and a warning on standard error names it.
+the font's missing-glyph box, and a warning on standard error names it: the first 100 of a
+text one by one, the rest in a count.
 )";
 #else
 constexpr std::string_view kGlyphs = R"(
 A character no installed font can draw is printed as the font's missing-glyph box, and a
-warning on standard error names it.
+warning on standard error names it: the first 100 of a text one by one, the rest in a count.
 )";
 #endif
 

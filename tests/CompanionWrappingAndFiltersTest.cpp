@@ -4,6 +4,7 @@
 
 #include "BannerTesting.h"
 #include "CompanionCase.h"
+#include "banner/Utf8.h"
 #include "cli/Companion.h"
 #include "cli/Filters.h"
 #include "cli/LineSplitter.h"
@@ -173,6 +174,38 @@ TEST(Companion, EveryPairOfFiltersKeepsTheInkRunOfALongBanner) {
             EXPECT_EQ(Output(Ascii({"-F", chain, kLong})), FilteredInFull(kLong, {&first, &second}))
                 << chain;
         }
+    }
+}
+
+// A text of 150 distinct characters without a glyph, each twice: the first 100 are named in
+// order and the rest counted, drawn whole or wrapped into many banners.
+TEST(Companion, NamesAHundredMissingCharactersAndCountsTheRest) {
+    std::string text;
+    std::string named;
+    for (int round = 0; round < 2; ++round) {
+        for (char32_t c = 0xF0000; c < 0xF0000 + 150; ++c) {
+            AppendUtf8(text, c);
+            if (round == 0 && c < 0xF0000 + 100) {
+                std::string character;
+                AppendUtf8(character, c);
+                named += "kkuuk-banner: text: no font has '" + character + "' (" +
+                         CodePointName(c) + "); it is drawn as a box\n";
+            }
+        }
+    }
+    const std::string expected =
+        named +
+        "kkuuk-banner: text: 50 more characters that no font has are drawn as boxes; only the "
+        "first 100 are named\n";
+    for (const std::vector<std::string_view>& options :
+         {std::vector<std::string_view>{}, std::vector<std::string_view>{"-w", "40"}}) {
+        std::vector<std::string_view> arguments = options;
+        arguments.push_back(text);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCompanion(arguments, in, out, err), 0);
+        EXPECT_EQ(err.str(), expected) << options.size();
     }
 }
 
