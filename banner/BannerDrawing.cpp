@@ -38,6 +38,12 @@ void BannerDrawing::Append(std::string_view bytes) {
     reader_.Feed(bytes, [this](char32_t c) { Draw(c); });
 }
 
+void BannerDrawing::AppendDrawn(std::u32string_view characters) {
+    for (const char32_t c : characters) {
+        Draw(c);
+    }
+}
+
 BannerImage BannerDrawing::Finish() {
     reader_.Finish([this](char32_t c) { Draw(c); });
     if (runLength_ != 0) {

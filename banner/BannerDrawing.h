@@ -27,6 +27,9 @@ public:
     // Draws the characters that bytes completes; throws FontError when a glyph cannot be drawn.
     void Append(std::string_view bytes);
 
+    // Draws characters as DrawnCharacterReader gives them: decoded, composed and filtered.
+    void AppendDrawn(std::u32string_view characters);
+
     // The banner of all bytes appended; the drawing is done with.
     BannerImage Finish();
 

@@ -91,6 +91,21 @@ public:
         composer_.Finish(drawn);
     }
 
+    // The characters before the control and invisible ones are dropped, for a caller that
+    // tells by them where user-perceived characters end (a joiner joins two emoji into one).
+    template <class Sink>
+    void FeedComposed(std::string_view bytes, Sink&& sink) {
+        const auto compose = [this, &sink](char32_t c) { composer_.Feed(c, sink); };
+        decoder_.Feed(bytes, compose);
+    }
+
+    template <class Sink>
+    void FinishComposed(Sink&& sink) {
+        const auto compose = [this, &sink](char32_t c) { composer_.Feed(c, sink); };
+        decoder_.Finish(compose);
+        composer_.Finish(sink);
+    }
+
     std::optional<long long> FirstInvalidUtf8() const { return decoder_.FirstInvalid(); }
 
 private:

@@ -42,25 +42,28 @@ void BannerPrinter::Feed(std::string_view piece) {
     if (piece.empty()) {
         return;
     }
-    if (!drawing_ && spare_) {
-        drawing_.emplace(options_.dpi, std::move(*spare_));
-        spare_.reset();
-    } else if (!drawing_) {
-        drawing_.emplace(options_.dpi);
-    }
     if (!started_ && where_.empty()) {
         line_ = nextLine_;
     }
     started_ = true;
-    drawing_->Append(piece);
     if (Wraps()) {
         if (!wrapper_) {
             characters_.emplace();
+            splitter_.emplace(kMaxHeldCharacters,
+                              [this](std::u32string_view cluster) { WrapCluster(cluster); });
             wrapper_.emplace(maxSigns_, options_.dpi,
-                             [this](std::string_view text) { PrintPiece(text); });
+                             [this](std::u32string_view characters, bool complete) {
+                                 DrawPiece(characters, complete);
+                             });
         }
-        characters_->Feed(piece, [this](char32_t c) { wrapper_->Feed(c); });
+        characters_->FeedComposed(piece, [this](char32_t c) { SplitCharacter(c); });
+        WarnIfBounded();
+        return;
     }
+    if (!drawing_) {
+        drawing_.emplace(NewDrawing());
+    }
+    drawing_->Append(piece);
 }
 
 void BannerPrinter::End(long long number) {
@@ -69,8 +72,18 @@ void BannerPrinter::End(long long number) {
     nextLine_ = number + 1;
 }
 
-// The drawing of the whole text finds its invalid bytes and missing characters, and is the
-// banner itself unless the text was wrapped, whose pieces are printed by then.
+// A drawing in the memory of the last banner printed, if there was one.
+BannerDrawing BannerPrinter::NewDrawing() {
+    if (!spare_) {
+        return BannerDrawing(options_.dpi);
+    }
+    BannerImage used = std::move(*spare_);
+    spare_.reset();
+    return {options_.dpi, std::move(used)};
+}
+
+// A text's banner is printed once its drawing is done: whole, or one piece after another when
+// it is wrapped, each character drawn once.
 void BannerPrinter::PrintText() {
     // However it ends, the next text starts afresh.
     struct Done {
@@ -80,6 +93,13 @@ void BannerPrinter::PrintText() {
         Done& operator=(const Done&) = delete;
         ~Done() {
             printer.drawing_.reset();
+            printer.characters_.reset();
+            printer.splitter_.reset();
+            printer.wrapper_.reset();
+            printer.missing_ = {};
+            printer.warnedMissing_ = 0;
+            printer.cancelled_ = false;
+            printer.boundWarned_ = false;
             printer.where_.clear();
         }
     } done(*this);
@@ -87,49 +107,95 @@ void BannerPrinter::PrintText() {
         return;
     }
     started_ = false;
-    BannerDrawing& drawing = *drawing_;
-    bool wrapped = false;
+    std::optional<long long> invalid;
     if (wrapper_) {
-        characters_->Finish([this](char32_t c) { wrapper_->Feed(c); });
-        wrapped = wrapper_->Finish();
-        characters_.reset();
-        wrapper_.reset();
+        characters_->FinishComposed([this](char32_t c) { SplitCharacter(c); });
+        splitter_->Finish();
+        wrapper_->Finish();
+        WarnIfBounded();
+        invalid = characters_->FirstInvalidUtf8();
+    } else {
+        BannerImage whole = drawing_->Finish();
+        invalid = drawing_->FirstInvalidUtf8();
+        if (!invalid) {
+            WarnMissing(drawing_->CharactersWithoutGlyph(), 0);
+            PrintImage(whole);
+        }
+        spare_ = std::move(whole);
     }
-    BannerImage whole = drawing.Finish();
-    const MissingCharacters missing = std::exchange(missing_, {});
-    const std::size_t warned = std::exchange(warnedMissing_, 0);
-    cancelled_ = false;
-    if (const auto offset = drawing.FirstInvalidUtf8()) {
-        Warn("invalid UTF-8 at byte offset " + std::to_string(*offset));
+    if (invalid) {
+        Warn("invalid UTF-8 at byte offset " + std::to_string(*invalid));
         failed_ = true;
         return;
     }
-    if (!wrapped) {
-        WarnMissing(drawing.CharactersWithoutGlyph(), 0);
-        if (drawing.CountWithoutGlyph() > drawing.CharactersWithoutGlyph().size()) {
-            WarnMoreMissing(drawing.CountWithoutGlyph() - drawing.CharactersWithoutGlyph().size());
-        }
-        PrintImage(whole);
-    } else if (missing.Count() > warned) {
-        WarnMoreMissing(missing.Count() - warned);
+    const std::size_t count = wrapper_ ? missing_.Count() : drawing_->CountWithoutGlyph();
+    const std::size_t named =
+        wrapper_ ? missing_.Named().size() : drawing_->CharactersWithoutGlyph().size();
+    if (count > named) {
+        WarnMoreMissing(count - named);
     }
-    spare_ = std::move(whole);
 }
 
-// A piece is printed once it is complete, unless an invalid byte has come: then the banners of
-// its line stop there.
-void BannerPrinter::PrintPiece(std::string_view piece) {
-    cancelled_ = cancelled_ || characters_->FirstInvalidUtf8().has_value();
+// Once an invalid byte is found, the pieces that the characters before it complete are
+// printed, and no other.
+void BannerPrinter::SplitCharacter(char32_t c) {
     if (cancelled_) {
         return;
     }
-    BannerDrawing drawing(options_.dpi);
-    drawing.NoteMissingIn(missing_);
-    drawing.Append(piece);
-    const BannerImage image = drawing.Finish();
+    if (characters_->FirstInvalidUtf8()) {
+        splitter_->Finish();
+        cancelled_ = true;
+        drawing_.reset();
+        return;
+    }
+    splitter_->Feed(c);
+}
+
+// What of a user-perceived character is drawn goes to the wrapper: nothing of a control
+// character, and no joiner or other invisible character.
+void BannerPrinter::WrapCluster(std::u32string_view cluster) {
+    drawnCluster_.clear();
+    for (const char32_t c : cluster) {
+        if (IsDrawn(c)) {
+            drawnCluster_ += DrawnForm(c);
+        }
+    }
+    if (!drawnCluster_.empty()) {
+        wrapper_->Feed(drawnCluster_);
+    }
+}
+
+// The characters of a wrapped text's piece are drawn as they come, and the piece printed once
+// it is complete, unless an invalid byte has come: then the banners of its text stop there.
+void BannerPrinter::DrawPiece(std::u32string_view characters, bool complete) {
+    if (cancelled_) {
+        return;
+    }
+    if (!drawing_) {
+        drawing_.emplace(NewDrawing());
+        drawing_->NoteMissingIn(missing_);
+    }
+    drawing_->AppendDrawn(characters);
+    if (!complete) {
+        return;
+    }
+    BannerImage image = drawing_->Finish();
+    drawing_.reset();
     WarnMissing(missing_.Named(), warnedMissing_);
     warnedMissing_ = missing_.Named().size();
     PrintImage(image);
+    spare_ = std::move(image);
+}
+
+// Once a text, as soon as it is known.
+void BannerPrinter::WarnIfBounded() {
+    if (boundWarned_ || !(wrapper_->Bounded() || splitter_->Cut())) {
+        return;
+    }
+    boundWarned_ = true;
+    Warn("wrapping holds at most " + std::to_string(kMaxHeldCharacters) +
+         " characters between two places where a banner can end, and this text holds more; "
+         "a banner of it may end where the width does not need it");
 }
 
 // Each character once a text, however many of its banners hold it: those of characters from

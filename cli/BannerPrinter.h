@@ -8,6 +8,7 @@
 #include "BannerOutput.h"
 #include "ByteStreams.h"
 #include "CompanionOptions.h"
+#include "GraphemeClusters.h"
 #include "LineSplitter.h"
 #include "Wrapping.h"
 #include "banner/BannerDrawing.h"
@@ -41,8 +42,12 @@ public:
 
 private:
     bool Wraps() const { return maxSigns_ > 0; }
+    BannerDrawing NewDrawing();
     void PrintText();
-    void PrintPiece(std::string_view piece);
+    void SplitCharacter(char32_t c);
+    void WrapCluster(std::u32string_view cluster);
+    void DrawPiece(std::u32string_view characters, bool complete);
+    void WarnIfBounded();
     void WarnMissing(const std::vector<char32_t>& characters, std::size_t from);
     void WarnMoreMissing(std::size_t count);
     void PrintImage(const BannerImage& image);
@@ -54,20 +59,24 @@ private:
     int maxSigns_;
     std::optional<SignWriter> ownSigns_;
     const SignWriter& writer_;
+    // The text's banner, or when wrapping the piece's, as it is drawn.
     std::optional<BannerDrawing> drawing_;
     std::optional<BannerImage> spare_;  // the last banner printed, whose memory the next takes
     bool started_ = false;              // bytes of the text have come
     std::string where_;  // names the text in messages; empty for line line_ of the input
     long long line_ = 0;
     long long nextLine_ = 1;
-    // When wrapping: the text's characters, the pieces they make, the characters without a
-    // glyph and how many of them were named so far, and whether an invalid byte stopped the
-    // pieces.
+    // When wrapping: the text's characters, its user-perceived characters, the pieces they
+    // make, the characters without a glyph and how many of them were named so far, whether an
+    // invalid byte stopped the pieces, and whether the wrapper's bound was named.
     std::optional<DrawnCharacterReader> characters_;
+    std::optional<GraphemeClusterSplitter> splitter_;
     std::optional<TextWrapper> wrapper_;
+    std::u32string drawnCluster_;
     MissingCharacters missing_;
     std::size_t warnedMissing_ = 0;
     bool cancelled_ = false;
+    bool boundWarned_ = false;
     bool printed_ = false;
     bool failed_ = false;
 };

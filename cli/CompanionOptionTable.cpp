@@ -52,7 +52,10 @@ constexpr std::array kOptions{
     CompanionOption{'w', "--width", "N",
                     "wrap a long text into banners of at most N signs each, stacked with one\n"
                     "empty line between them; breaks fall at spaces, and a word wider than N\n"
-                    "is split between characters; 0 (the default) never wraps\n"
+                    "is split between user-perceived characters (a letter with its accents,\n"
+                    "a flag, an emoji sequence stay whole); 0 (the default) never wraps.\n"
+                    "Wrapping holds at most 65536 characters between two places where a\n"
+                    "banner can end; past that a banner may end sooner, and a warning says so\n"
                     "  kkuuk-banner -w 40 안녕하세요 여러분",
                     kWidth},
     CompanionOption{'t', "--termwidth", "",

@@ -3,113 +3,144 @@
 #include <algorithm>
 #include <utility>
 
+#include "banner/GlyphSource.h"
 #include "banner/TextMetrics.h"
-#include "banner/Utf8.h"
 
 namespace kkuuk {
 namespace {
 
-// Characters without an advance (combining marks) never make a piece too wide: past this many,
-// what is held is taken as full all the same, so an endless run of them still comes out in
-// pieces, in bounded memory.
-constexpr std::size_t kMaxHeldCharacters = std::size_t{16} * 1024;
+constexpr std::u32string_view kSpace = U" ";
 
 }  // namespace
 
-TextWrapper::TextWrapper(int maxSigns, int dpi, PieceSink onPiece)
-    : maxSigns_(maxSigns), dpi_(dpi), onPiece_(std::move(onPiece)) {}
-
-long long TextWrapper::Advance(char32_t c) {
-    const auto found = advances_.find(c);
-    if (found != advances_.end()) {
-        return found->second;
-    }
-    std::string utf8;
-    AppendUtf8(utf8, c);
-    return advances_[c] = TextWidth(utf8, dpi_);
+void TextWrapper::Held::Add(std::u32string_view cluster, long long advance) {
+    characters += cluster;
+    ends.push_back(static_cast<std::uint32_t>(characters.size()));
+    width += advance;
 }
 
-void TextWrapper::Feed(char32_t c) {
-    if (!wrapping_) {
-        unwrapped_ += c;
-        unwrappedWidth_ += Advance(c);
-        if (Fits(unwrappedWidth_) && unwrapped_.size() < kMaxHeldCharacters) {
-            return;
-        }
-        wrapping_ = true;
-        const std::u32string text = std::move(unwrapped_);
-        unwrapped_.clear();
-        for (const char32_t earlier : text) {
-            Place(earlier);
-        }
+void TextWrapper::Held::Clear() {
+    characters.clear();
+    ends.clear();
+    width = 0;
+}
+
+TextWrapper::TextWrapper(int maxSigns, int dpi, PieceSink onPiece)
+    : maxSigns_(maxSigns), pixelsPerEm_(FontPixelSize(dpi)), onPiece_(std::move(onPiece)) {}
+
+long long TextWrapper::Advance(std::u32string_view cluster) const {
+    long long advance = 0;
+    for (const char32_t c : cluster) {
+        advance += GlyphSource::Shared().GlyphFor(c, pixelsPerEm_).advance;
+    }
+    return advance;
+}
+
+void TextWrapper::Feed(std::u32string_view cluster) {
+    if (wrapping_) {
+        Place(cluster);
         return;
     }
-    Place(c);
+    unwrapped_.Add(cluster, Advance(cluster));
+    const bool fits = Fits(unwrapped_.width);
+    if (fits && unwrapped_.characters.size() < kMaxHeldCharacters) {
+        return;
+    }
+    bounded_ = bounded_ || fits;
+    wrapping_ = true;
+    const Held text = std::exchange(unwrapped_, {});
+    Replay(text);
+}
+
+void TextWrapper::Replay(const Held& held) {
+    std::uint32_t start = 0;
+    for (const std::uint32_t end : held.ends) {
+        Place(std::u32string_view(held.characters).substr(start, end - start));
+        start = end;
+    }
 }
 
 // Words are joined by one space when the joined piece fits; a word that cannot join the piece
 // before it starts a piece of its own and fills pieces character by character.
-void TextWrapper::Place(char32_t c) {
-    if (c == U' ') {
-        if (inWord_ && !placing_) {
-            Append(U' ');
-            for (const char32_t w : word_) {
-                Append(w);
-            }
+void TextWrapper::Place(std::u32string_view cluster) {
+    if (cluster == kSpace) {
+        EndWord();
+        if (!pieceStarted_ && !given_) {
+            ++blanks_;
         }
-        word_.clear();
-        wordWidth_ = 0;
-        inWord_ = placing_ = false;
         return;
     }
     if (!inWord_) {
         inWord_ = true;
-        placing_ = PieceEmpty();
+        placing_ = !pieceStarted_;
     }
     if (!placing_) {
-        word_ += c;
-        wordWidth_ += Advance(c);
-        if (Fits(width_ + Advance(U' ') + wordWidth_) && word_.size() < kMaxHeldCharacters) {
+        word_.Add(cluster, Advance(cluster));
+        if (Fits(width_ + Advance(kSpace) + word_.width)) {
+            if (word_.characters.size() < kMaxHeldCharacters) {
+                return;
+            }
+            // It fits so far: it joins the piece, and goes on there as far as it fits.
+            bounded_ = true;
+            Append(kSpace);
+            Append(word_.characters);
+            word_.Clear();
+            placing_ = true;
             return;
         }
         Flush();
         placing_ = true;
-        const std::u32string word = std::move(word_);
-        word_.clear();
-        for (const char32_t w : word) {
-            Place(w);
-        }
+        const Held word = std::exchange(word_, {});
+        Replay(word);
         return;
     }
-    if (!PieceEmpty() && (!Fits(width_ + Advance(c)) || pieceCharacters_ >= kMaxHeldCharacters)) {
+    if (pieceStarted_ && !Fits(width_ + Advance(cluster))) {
         Flush();
     }
-    Append(c);
+    Append(cluster);
 }
 
-void TextWrapper::Append(char32_t c) {
-    AppendUtf8(piece_, c);
-    ++pieceCharacters_;
-    width_ += Advance(c);
+void TextWrapper::EndWord() {
+    if (inWord_ && !placing_) {
+        Append(kSpace);
+        Append(word_.characters);
+    }
+    word_.Clear();
+    inWord_ = placing_ = false;
+}
+
+void TextWrapper::Append(std::u32string_view characters) {
+    onPiece_(characters, false);
+    pieceStarted_ = true;
+    width_ += Advance(characters);
 }
 
 void TextWrapper::Flush() {
-    if (!PieceEmpty()) {
+    if (pieceStarted_) {
         given_ = true;
-        onPiece_(piece_);
-        piece_.clear();
+        onPiece_({}, true);
+        pieceStarted_ = false;
     }
-    pieceCharacters_ = 0;
     width_ = 0;
 }
 
-bool TextWrapper::Finish() {
+void TextWrapper::Finish() {
     if (!wrapping_) {
-        return false;
+        onPiece_(unwrapped_.characters, true);
+        unwrapped_.Clear();
+        return;
     }
-    Place(U' ');
+    EndWord();
     Flush();
-    return given_;
+    if (given_) {
+        return;
+    }
+    const std::u32string spaces(std::min<long long>(blanks_, 4096), U' ');
+    for (long long left = blanks_; left > 0; left -= static_cast<long long>(spaces.size())) {
+        onPiece_(std::u32string_view(spaces).substr(0, std::min<long long>(left, spaces.size())),
+                 false);
+    }
+    onPiece_({}, true);
 }
 
 Padding JustifyPadding(int signs, int width, Justification justification) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <ostream>
@@ -17,6 +18,7 @@ namespace kkuuk {
 namespace {
 
 using testing::Descriptor;
+using testing::kCapture;
 using testing::RunCompanionProcess;
 
 // Writes size bytes of text without a newline into a pipe, most of them control characters
@@ -118,12 +120,40 @@ TEST_P(EndlessWrappedLine, PrintsAsItStreamsInBoundedMemory) {
     EXPECT_GE(banners, kBanners);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, EndlessWrappedLine,
-    ::testing::Values(EndlessLine{"Words", "즐 ", 2000},
-                      // A combining mark has no advance, so no piece of them is ever too wide.
-                      EndlessLine{"MarksWithoutAdvance", "\u3099", 20}),
-    [](const auto& info) { return std::string(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(Lines, EndlessWrappedLine,
+                         ::testing::Values(EndlessLine{"Words", "즐 ", 2000}),
+                         [](const auto& info) { return std::string(info.param.rule); });
+
+// A combining mark has no advance, so however many follow a letter they fit the width: they
+// make one banner, drawn as they come in a small address space. The run is longer than the
+// wrapper holds as one user-perceived character, which the warning says.
+TEST(BoundedMemory, AWrappedLineOfMarksIsOneBanner) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+    }
+    int in[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    std::thread feeder([fd = in[1]] {
+        signal(SIGPIPE, SIG_IGN);
+        std::string marks = "a";
+        for (int i = 0; i < 1 << 20; ++i) {
+            marks += "\u3099";
+        }
+        marks += "\n";
+        const ssize_t written = write(fd, marks.data(), marks.size());
+        EXPECT_EQ(written, static_cast<ssize_t>(marks.size()));
+        close(fd);
+    });
+    const auto result = RunCompanionProcess(
+        {{"--ink", "#", "--paper", ".", "-w", "80"}, in[0], kCapture, false, 32u << 20, true});
+    feeder.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 13);
+    EXPECT_EQ(result.err,
+              "kkuuk-banner: line 1: wrapping holds at most 65536 characters between two places "
+              "where a banner can end, and this text holds more; a banner of it may end where "
+              "the width does not need it\n");
+}
 
 }  // namespace
 }  // namespace kkuuk

@@ -102,6 +102,8 @@ const kOptionCases = [
     ["long wrapped, centred, framed", ["-w", "3100", "-c", "-F", "border"],
         { width: 3100, align: "center", filters: "border" }, `${kLong} ${kLong}`],
     ["missing glyph drawn as a box", [], {}, "\u0e01"],
+    ["split between user-perceived characters", ["-w", "1"], { width: 1 },
+        "e\u0301\u{1f1f0}\u{1f1f7}\u{1f468}\u200d\u{1f469}\u200d\u{1f467}\u1100\u1161\u11a8"],
 ];
 
 test("banner takes the companion's options with the same bytes", async () => {
@@ -123,6 +125,7 @@ const kRefusals = [
     [{ filters: "crop:sparkle" }, ["-F", "crop:sparkle"]],
     [{ filters: ["crop", ""] }, ["-F", "crop", "-F", ""]],
     [{ frobnicate: true }, ["--frobnicate"]],
+    [{ filters: Array(101).fill("crop") }, Array(101).fill(["-F", "crop"]).flat()],
 ];
 
 test("bad options are refused with kkuuk-banner's message", async () => {
