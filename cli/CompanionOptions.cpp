@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "CompanionOptionTable.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 namespace {

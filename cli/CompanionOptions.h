@@ -8,8 +8,7 @@
 #include "Filters.h"
 #include "UsageError.h"
 #include "Wrapping.h"
-#include "banner/Signs.h"
-#include "banner/TextMetrics.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 

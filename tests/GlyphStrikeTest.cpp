@@ -8,15 +8,15 @@
 #include <memory>
 #include <tuple>
 
-#include "banner/BuildBanner.h"
-#include "banner/EmbeddedStrike.h"
-#include "banner/FontError.h"
-#include "banner/FontFace.h"
-#include "banner/FontFiles.h"
-#include "banner/GlyphSource.h"
-#include "banner/GlyphStrike.h"
-#include "banner/StrikeWriter.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/BuildBanner.h"
+#include "banner/internal/EmbeddedStrike.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/FontFace.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/GlyphStrike.h"
+#include "banner/internal/StrikeWriter.h"
+#include "banner/internal/TextUnits.h"
 #include "tests/support/MemoryView.h"
 
 namespace kkuuk {

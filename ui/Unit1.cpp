@@ -10,7 +10,7 @@
 #include "ScreenFit.h"
 #include "TextConversion.h"
 #include "WaitCursor.h"
-#include "banner/BuildBanner.h"
+#include "banner/Banner.h"
 #include "platform/Automation.h"
 #include "ui_Unit1.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "banner/FontError.h"
-#include "banner/GlyphStrike.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/GlyphStrike.h"
 
 namespace {
 

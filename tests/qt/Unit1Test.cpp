@@ -6,7 +6,7 @@
 
 #include "Unit1Test.h"
 #include "app/Application.h"
-#include "banner/BuildBanner.h"
+#include "banner/internal/BuildBanner.h"
 #include "tests/support/MemoryView.h"
 
 QStringList BannerOf(const std::string& utf8) {
