@@ -42,7 +42,6 @@ protected:
 
 private:
     void KeepOnScreen();
-    void OpenInBrowser(const QString& url);
 
     std::unique_ptr<Ui::TForm1> ui_;
 };
