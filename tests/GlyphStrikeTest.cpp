@@ -24,7 +24,7 @@ namespace {
 
 auto Shape(const Glyph& glyph) {
     return std::tie(glyph.advance, glyph.left, glyph.top, glyph.width, glyph.rows, glyph.ink,
-                    glyph.bits, glyph.missing);
+                    glyph.words, glyph.missing);
 }
 
 std::string Name(char32_t c) {
@@ -188,7 +188,7 @@ TEST(GlyphSource, FindsEachSizesGlyphWhenSizesTakeTurns) {
 }
 
 Glyph MakeGlyph(int width, int rows, std::vector<std::uint8_t> ink, bool missing = false) {
-    Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), {}, missing, {}};
+    Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), missing, {}};
     PackGlyphBits(glyph);
     return glyph;
 }

@@ -14,8 +14,6 @@
 #include "platform/BrowserLauncher.h"
 #include "ui_Unit1.h"
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(HandlerGuard guard, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     // A dialog border: a title and a close button, nothing to minimise, maximise or resize.

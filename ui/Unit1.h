@@ -45,6 +45,3 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
 };
-
-// The one main window, while it exists.
-extern TForm1* Form1;

@@ -10,8 +10,9 @@ namespace {
 
 void CheckGlyph(const kkuuk::Glyph& glyph) {
     FUZZ_CHECK(glyph.ink.size() == static_cast<std::size_t>(glyph.width) * glyph.rows);
-    FUZZ_CHECK(glyph.bits.size() ==
-               static_cast<std::size_t>(glyph.Pitch()) * glyph.rows + kkuuk::kGlyphBitsPadding);
+    FUZZ_CHECK(glyph.words.size() == (glyph.width > 64 ? 0
+                                                       : static_cast<std::size_t>(glyph.rows) +
+                                                             2 * kkuuk::kGlyphWordsPadding));
 }
 
 }  // namespace

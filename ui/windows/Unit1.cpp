@@ -12,8 +12,6 @@
 #include "platform/Automation.h"
 #include "system/WindowsText.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
