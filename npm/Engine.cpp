@@ -66,24 +66,6 @@ struct PreparedOptions {
     std::optional<kkuuk::SignWriter> signs;
 };
 
-std::string Utf16(std::string_view utf8) {
-    std::string units;
-    const auto append = [&units](char16_t unit) {
-        units += static_cast<char>(unit & 0xFF);
-        units += static_cast<char>(unit >> 8);
-    };
-    kkuuk::Utf8Decoder decoder;
-    decoder.Feed(utf8, [&](char32_t c) {
-        if (c < 0x10000) {
-            append(static_cast<char16_t>(c));
-        } else {
-            append(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            append(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        }
-    });
-    return units;
-}
-
 class StringSink final : public kkuuk::ByteSink {
 public:
     explicit StringSink(std::string& bytes) : bytes_(bytes) {}
@@ -158,7 +140,8 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
     std::string& out = Kept();
     try {
         if (!options->signs) {
-            options->signs.emplace(Utf16(options->companion.ink), Utf16(options->companion.paper));
+            options->signs.emplace(kkuuk::Utf16LeFromUtf8(options->companion.ink),
+                                   kkuuk::Utf16LeFromUtf8(options->companion.paper));
         }
         if (WritePlainBanner(options->companion, *options->signs, std::string_view(text, size),
                              out)) {
