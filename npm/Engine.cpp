@@ -45,12 +45,6 @@ const Result* Hand(std::string_view bytes, Outcome outcome = Outcome::kDone) {
     return &result;
 }
 
-// The last plain banner's image, whose memory the next one draws into.
-std::optional<kkuuk::BannerImage>& SpareImage() {
-    static std::optional<kkuuk::BannerImage> image;
-    return image;
-}
-
 const Result* Failure(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         return Hand("out of memory", Outcome::kOutOfMemory);
@@ -76,30 +70,12 @@ private:
     std::string& bytes_;
 };
 
-// The banner of one text as the printer writes it, made straight into out, where nothing wraps
-// or filters it and its signs are all as long: the printer's rows and warnings cost a chat
-// bot's short banner more than drawing it. out keeps the last banner's bytes, so that a banner
-// no longer than it is written over them rather than filled with zeros first. False, with out
-// untouched, for any other banner.
+// The banner of one text straight into out, where the companion's options neither wrap nor
+// filter it (WriteWholeBanner); false, with out untouched, for any other banner.
 bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignWriter& signs,
                       std::string_view text, std::string& out) {
-    if (text.empty() || options.width != 0 || options.terminalWidth || !options.filters.empty() ||
-        !signs.WritesInPlace()) {
-        return false;
-    }
-    // Taken out first: a drawing that throws takes the image with it.
-    std::optional<kkuuk::BannerImage> used = std::exchange(SpareImage(), std::nullopt);
-    kkuuk::BannerDrawing drawing = used ? kkuuk::BannerDrawing(options.dpi, std::move(*used))
-                                        : kkuuk::BannerDrawing(options.dpi);
-    drawing.Append(text);
-    kkuuk::BannerImage& image = SpareImage().emplace(drawing.Finish());
-    if (drawing.FirstInvalidUtf8()) {
-        return false;
-    }
-    const std::string_view end = kkuuk::LineEnd(options);
-    out.resize(kkuuk::BannerBytes(image, signs, end));
-    kkuuk::WriteRowsInPlace(out.data(), image, signs, end);
-    return true;
+    return options.width == 0 && !options.terminalWidth && options.filters.empty() &&
+           kkuuk::WriteWholeBanner(text, options.dpi, signs, kkuuk::LineEnd(options), out);
 }
 
 }  // namespace
