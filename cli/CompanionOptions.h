@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Filters.h"
-#include "UsageError.h"
 #include "Wrapping.h"
 #include "banner/Signs.h"
 #include "banner/TextMetrics.h"
+#include "system/UsageError.h"
 
 namespace kkuuk {
 

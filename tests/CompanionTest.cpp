@@ -5,6 +5,7 @@
 #include "BannerTesting.h"
 #include "CompanionCase.h"
 #include "cli/Companion.h"
+#include "cli/CompanionOptionTable.h"
 #include "cli/Filters.h"
 #include "cli/LineSplitter.h"
 #include "cli/SignGrid.h"
@@ -142,12 +143,12 @@ TEST(Companion, HelpDocumentsEveryOption) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunCompanion({"--help"}, in, out, err), 0);
-    for (const char* option :
-         {"--ink", "--paper", "--dpi", "--crlf", "-w, --width", "-t, --termwidth", "--cell-width",
-          "-l, --left", "-c, --center", "-r, --right", "-F, --filter", "-F list", "-h, --help",
-          "--version"}) {
-        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    for (const CompanionOption& option : CompanionOptionTable()) {
+        std::string names = option.shortName != 0 ? std::string{'-', option.shortName, ','} : "";
+        names += (names.empty() ? "" : " ") + std::string(option.longName);
+        EXPECT_NE(out.str().find("  " + names), std::string::npos) << names;
     }
+    EXPECT_NE(out.str().find("  -F list"), std::string::npos);
 }
 
 class LineCollector final : public LineHandler {
