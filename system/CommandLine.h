@@ -84,7 +84,8 @@ public:
 
 private:
     const Row& Find(std::string_view name) const {
-        const auto row = std::ranges::find(table_, name, &Row::longName);
+        const auto row = std::find_if(table_.begin(), table_.end(),
+                                      [name](const Row& row) { return row.longName == name; });
         if (row == table_.end()) {
             throw UsageError("unknown option '" + std::string(name) + "'");
         }
@@ -106,8 +107,11 @@ private:
     void ParseShortCluster(std::string_view argument) {
         for (std::size_t i = 1; i < argument.size(); ++i) {
             const std::string shown{'-', argument[i]};
-            const auto row = std::ranges::find(table_, argument[i], &Row::shortName);
-            if (argument[i] == 0 || row == table_.end()) {
+            const char name = argument[i];
+            const auto row = std::find_if(table_.begin(), table_.end(), [name](const Row& row) {
+                return name != 0 && row.shortName == name;
+            });
+            if (row == table_.end()) {
                 throw UsageError("unknown option '" + shown + "'");
             }
             if (!row->placeholder.empty()) {
