@@ -10,6 +10,7 @@
 
 #include "cli/CompanionOptionTable.h"
 #include "cli/CompanionOptions.h"
+#include "cli/Filters.h"
 
 namespace kkuuk {
 namespace {
@@ -118,6 +119,22 @@ TEST(CompanionOptionTable, NpmChecksEveryNpmOption) {
                 << "npm/option-arguments.js does not handle " << word << " (" << option.longName
                 << ")";
         }
+    }
+}
+
+TEST(CompanionOptionTable, FiltersAreNamedInTheManPageAndTheTypes) {
+    const std::string manPage = SourceFile("cli/kkuuk-banner.1");
+    std::set<std::string> types =
+        Matches(Between(SourceFile("npm/kkuuk.d.ts"), "export type FilterName", ";"),
+                std::regex("\"([^\"]*)\""));
+    for (const Filter& filter : AllFilters()) {
+        EXPECT_NE(manPage.find("\\fB" + std::string(filter.name) + "\\fR"), std::string::npos)
+            << "cli/kkuuk-banner.1 does not name the filter " << filter.name;
+        EXPECT_EQ(types.erase(std::string(filter.name)), 1U)
+            << "npm/kkuuk.d.ts: FilterName lacks " << filter.name;
+    }
+    for (const std::string& name : types) {
+        ADD_FAILURE() << "npm/kkuuk.d.ts: FilterName has " << name << ", which is no filter";
     }
 }
 
