@@ -1,7 +1,9 @@
 #include "OptionValues.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
+#include <utility>
 
 #include "banner/Utf8.h"
 #include "system/UsageError.h"
@@ -22,6 +24,21 @@ int WholeNumber(std::string_view shown, std::string_view value, int low, int hig
     return number;
 }
 
+namespace {
+
+// The characters that end a line, in UTF-8: a sign holding one would break the banner's rows.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLineBreaks{{
+    {"\n", "U+000A"},
+    {"\v", "U+000B"},
+    {"\f", "U+000C"},
+    {"\r", "U+000D"},
+    {"\u0085", "U+0085"},
+    {"\u2028", "U+2028"},
+    {"\u2029", "U+2029"},
+}};
+
+}  // namespace
+
 std::string Sign(std::string_view shown, std::string_view value) {
     if (value.empty() || FirstInvalidUtf8(value)) {
         throw UsageError("option " + std::string(shown) + " takes a non-empty UTF-8 string");
@@ -30,6 +47,13 @@ std::string Sign(std::string_view shown, std::string_view value) {
         throw UsageError("option " + std::string(shown) + " takes a string of at most " +
                          std::to_string(kMaxSignBytes) + " bytes, not " +
                          std::to_string(value.size()));
+    }
+    for (const auto& [lineBreak, name] : kLineBreaks) {
+        if (value.find(lineBreak) != std::string_view::npos) {
+            throw UsageError("option " + std::string(shown) +
+                             " takes a string without a line break, not one holding " +
+                             std::string(name));
+        }
     }
     return std::string(value);
 }

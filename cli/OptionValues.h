@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxSignBytes = 64;
 int WholeNumber(std::string_view shown, std::string_view value, int low, int high);
 
 // The value of the option `shown` as a sign to draw with: non-empty UTF-8 of at most
-// kMaxSignBytes bytes; a UsageError otherwise.
+// kMaxSignBytes bytes, holding no line break; a UsageError otherwise.
 std::string Sign(std::string_view shown, std::string_view value);
 
 }  // namespace kkuuk
