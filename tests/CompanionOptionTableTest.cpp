@@ -114,7 +114,13 @@ TEST(CompanionOptionTable, NpmChecksEveryNpmOption) {
             if (word.empty()) {
                 continue;
             }
-            const std::regex named("[\"'`]" + word + "[\"'`]|\\b" + word + R"(\s*[:(])");
+            // Quoted, or a property or method of that name.
+            std::string pattern = "[\"'`]";
+            pattern += word;
+            pattern += "[\"'`]|\\b";
+            pattern += word;
+            pattern += R"(\s*[:(])";
+            const std::regex named(pattern);
             EXPECT_TRUE(std::regex_search(checks, named))
                 << "npm/option-arguments.js does not handle " << word << " (" << option.longName
                 << ")";
