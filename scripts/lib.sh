@@ -11,11 +11,6 @@ export_source_date_epoch() {
     export SOURCE_DATE_EPOCH
 }
 
-# The version of kkuuk, as the root CMakeLists.txt's project() gives it.
-project_version() {
-    sed -n 's/^project(kkuuk VERSION \([0-9.]*\).*/\1/p' "$kkuuk_root/CMakeLists.txt"
-}
-
 # The string at the keys' path in the JSON file ("json_value package.json dependencies
 # galmuri"), read by Node; nothing when the file or the path is not there.
 json_value() {
