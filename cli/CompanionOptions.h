@@ -7,8 +7,7 @@
 
 #include "Filters.h"
 #include "Wrapping.h"
-#include "banner/Signs.h"
-#include "banner/TextMetrics.h"
+#include "banner/Banner.h"
 #include "system/UsageError.h"
 
 namespace kkuuk {

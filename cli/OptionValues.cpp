@@ -5,7 +5,7 @@
 #include <climits>
 #include <utility>
 
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 #include "system/UsageError.h"
 
 namespace kkuuk {

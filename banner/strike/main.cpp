@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "Repertoire.h"
-#include "banner/FallbackFonts.h"
-#include "banner/FontError.h"
-#include "banner/FontFiles.h"
-#include "banner/GlyphSource.h"
-#include "banner/StrikeWriter.h"
-#include "banner/TextMetrics.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/FallbackFonts.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/StrikeWriter.h"
+#include "banner/internal/TextMetrics.h"
+#include "banner/internal/TextUnits.h"
 #include "system/CommandLine.h"
 
 namespace kkuuk {
