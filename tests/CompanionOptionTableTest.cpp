@@ -23,7 +23,7 @@ std::string SourceFile(const std::string& name) {
     return text.str();
 }
 
-// The part of text from the line starting with `from` to the next line starting with `to`.
+// The part of text from the first `from` to the next `to` after it.
 std::string Between(const std::string& text, const std::string& from, const std::string& to) {
     const std::size_t start = text.find(from);
     if (start == std::string::npos) {
@@ -62,15 +62,15 @@ TEST(CompanionOptionTable, ManPageListsEveryOptionAndNoOther) {
         entries += options.substr(at + 4, options.find('\n', at + 4) - at - 4) + "\n";
     }
     entries = std::regex_replace(entries, std::regex(R"(\\-)"), "-");
-    std::set<std::string> listed = Matches(entries, std::regex("--([a-z][a-z0-9-]*)"));
-    for (const std::string& name : Matches(entries, std::regex(R"((?:^|\s)-([A-Za-z])\b)"))) {
+    std::set<std::string> listed = Matches(entries, std::regex("(--[a-z][a-z0-9-]*)"));
+    for (const std::string& name : Matches(entries, std::regex(R"((?:^|\s)(-[A-Za-z])\b)"))) {
         listed.insert(name);
     }
     for (const CompanionOption& option : CompanionOptionTable()) {
-        EXPECT_EQ(listed.erase(std::string(option.longName.substr(2))), 1U)
+        EXPECT_EQ(listed.erase(std::string(option.longName)), 1U)
             << "cli/kkuuk-banner.1 has no entry for " << option.longName;
         if (option.shortName != 0) {
-            EXPECT_EQ(listed.erase(std::string(1, option.shortName)), 1U)
+            EXPECT_EQ(listed.erase(std::string{'-', option.shortName}), 1U)
                 << "cli/kkuuk-banner.1 does not name -" << option.shortName;
         }
     }
