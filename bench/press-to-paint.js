@@ -1,6 +1,6 @@
 // Runs in the web edition's page: what a user feels from a press of 꾸욱 until the banner is
 // painted, beside the same browser setting that banner into the box without converting. Each
-// of rounds takes one of each, the box emptied and painted first; times in ms.
+// of rounds takes one of each, in turns, the box emptied and painted first; times in ms.
 async function pressToPaint(text, rounds) {
     const edit = document.getElementById("Edit1");
     const button = document.getElementById("Button1");
@@ -31,23 +31,32 @@ async function pressToPaint(text, rounds) {
     button.click();
     await settled();
     const banner = memo.value;
+    // Each way is timed from the same point: the box emptied and painted, a frame gone by.
+    const ways = {
+        async press() {
+            const done = settled();
+            button.click();
+            await done;
+            if (memo.value !== banner) {
+                throw new Error("the press drew another banner");
+            }
+        },
+        async set() {
+            memo.value = banner;
+        },
+    };
     const times = { press: [], set: [] };
     for (let round = 0; round < rounds; round += 1) {
-        await empty();
-        let start = performance.now();
-        const done = settled();
-        button.click();
-        await done;
-        await painted();
-        times.press.push(performance.now() - start);
-        if (memo.value !== banner) {
-            throw new Error("the press drew another banner");
+        // Turn about, so that neither way always follows the other.
+        const order = round % 2 === 0 ? ["press", "set"] : ["set", "press"];
+        for (const way of order) {
+            await empty();
+            await painted();
+            const start = performance.now();
+            await ways[way]();
+            await painted();
+            times[way].push(performance.now() - start);
         }
-        await empty();
-        start = performance.now();
-        memo.value = banner;
-        await painted();
-        times.set.push(performance.now() - start);
     }
     return times;
 }
