@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Descriptors.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 namespace {

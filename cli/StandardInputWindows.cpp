@@ -11,7 +11,7 @@
 #include "RecodedLines.h"
 #include "StandardInput.h"
 #include "Utf16Input.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 namespace {
