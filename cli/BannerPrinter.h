@@ -11,10 +11,7 @@
 #include "GraphemeClusters.h"
 #include "LineSplitter.h"
 #include "Wrapping.h"
-#include "banner/BannerDrawing.h"
-#include "banner/MissingCharacters.h"
-#include "banner/SignWriter.h"
-#include "banner/TextUnits.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 

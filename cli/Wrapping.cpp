@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "banner/GlyphSource.h"
-#include "banner/TextMetrics.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 namespace {
@@ -31,7 +30,7 @@ TextWrapper::TextWrapper(int maxSigns, int dpi, PieceSink onPiece)
 long long TextWrapper::Advance(std::u32string_view cluster) const {
     long long advance = 0;
     for (const char32_t c : cluster) {
-        advance += GlyphSource::Shared().GlyphFor(c, pixelsPerEm_).advance;
+        advance += GlyphAdvance(c, pixelsPerEm_);
     }
     return advance;
 }

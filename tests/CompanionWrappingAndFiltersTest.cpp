@@ -4,7 +4,7 @@
 
 #include "BannerTesting.h"
 #include "CompanionCase.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 #include "cli/Companion.h"
 #include "cli/Filters.h"
 #include "cli/LineSplitter.h"

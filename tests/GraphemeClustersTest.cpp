@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "CompanionCase.h"
-#include "banner/TextMetrics.h"
-#include "banner/TextUnits.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 #include "cli/GraphemeClusters.h"
 #include "cli/Wrapping.h"
 
