@@ -49,14 +49,12 @@ void BannerPrinter::Feed(std::string_view piece) {
     if (Wraps()) {
         if (!wrapper_) {
             characters_.emplace();
-            splitter_.emplace(kMaxHeldCharacters,
-                              [this](std::u32string_view cluster) { WrapCluster(cluster); });
             wrapper_.emplace(maxSigns_, options_.dpi,
                              [this](std::u32string_view characters, bool complete) {
                                  DrawPiece(characters, complete);
                              });
         }
-        characters_->FeedComposed(piece, [this](char32_t c) { SplitCharacter(c); });
+        characters_->FeedComposed(piece, [this](char32_t c) { WrapCharacter(c); });
         WarnIfBounded();
         return;
     }
@@ -94,7 +92,6 @@ void BannerPrinter::PrintText() {
         ~Done() {
             printer.drawing_.reset();
             printer.characters_.reset();
-            printer.splitter_.reset();
             printer.wrapper_.reset();
             printer.missing_ = {};
             printer.warnedMissing_ = 0;
@@ -109,8 +106,7 @@ void BannerPrinter::PrintText() {
     started_ = false;
     std::optional<long long> invalid;
     if (wrapper_) {
-        characters_->FinishComposed([this](char32_t c) { SplitCharacter(c); });
-        splitter_->Finish();
+        characters_->FinishComposed([this](char32_t c) { WrapCharacter(c); });
         wrapper_->Finish();
         WarnIfBounded();
         invalid = characters_->FirstInvalidUtf8();
@@ -138,31 +134,17 @@ void BannerPrinter::PrintText() {
 
 // Once an invalid byte is found, the pieces that the characters before it complete are
 // printed, and no other.
-void BannerPrinter::SplitCharacter(char32_t c) {
+void BannerPrinter::WrapCharacter(char32_t c) {
     if (cancelled_) {
         return;
     }
     if (characters_->FirstInvalidUtf8()) {
-        splitter_->Finish();
+        wrapper_->PlaceHeld();
         cancelled_ = true;
         drawing_.reset();
         return;
     }
-    splitter_->Feed(c);
-}
-
-// What of a user-perceived character is drawn goes to the wrapper: nothing of a control
-// character, and no joiner or other invisible character.
-void BannerPrinter::WrapCluster(std::u32string_view cluster) {
-    drawnCluster_.clear();
-    for (const char32_t c : cluster) {
-        if (IsDrawn(c)) {
-            drawnCluster_ += DrawnForm(c);
-        }
-    }
-    if (!drawnCluster_.empty()) {
-        wrapper_->Feed(drawnCluster_);
-    }
+    wrapper_->Feed(c);
 }
 
 // The characters of a wrapped text's piece are drawn as they come, and the piece printed once
@@ -189,7 +171,7 @@ void BannerPrinter::DrawPiece(std::u32string_view characters, bool complete) {
 
 // Once a text, as soon as it is known.
 void BannerPrinter::WarnIfBounded() {
-    if (boundWarned_ || !(wrapper_->Bounded() || splitter_->Cut())) {
+    if (boundWarned_ || !wrapper_->Bounded()) {
         return;
     }
     boundWarned_ = true;

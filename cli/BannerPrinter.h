@@ -8,7 +8,6 @@
 #include "BannerOutput.h"
 #include "ByteStreams.h"
 #include "CompanionOptions.h"
-#include "GraphemeClusters.h"
 #include "LineSplitter.h"
 #include "Wrapping.h"
 #include "banner/Banner.h"
@@ -41,8 +40,7 @@ private:
     bool Wraps() const { return maxSigns_ > 0; }
     BannerDrawing NewDrawing();
     void PrintText();
-    void SplitCharacter(char32_t c);
-    void WrapCluster(std::u32string_view cluster);
+    void WrapCharacter(char32_t c);
     void DrawPiece(std::u32string_view characters, bool complete);
     void WarnIfBounded();
     void WarnMissing(const std::vector<char32_t>& characters, std::size_t from);
@@ -63,13 +61,11 @@ private:
     std::string where_;  // names the text in messages; empty for line line_ of the input
     long long line_ = 0;
     long long nextLine_ = 1;
-    // When wrapping: the text's characters, its user-perceived characters, the pieces they
-    // make, the characters without a glyph and how many of them were named so far, whether an
-    // invalid byte stopped the pieces, and whether the wrapper's bound was named.
+    // When wrapping: the text's characters, the pieces they make, the characters without a glyph
+    // and how many of them were named so far, whether an invalid byte stopped the pieces, and
+    // whether the wrapper's bound was named.
     std::optional<DrawnCharacterReader> characters_;
-    std::optional<GraphemeClusterSplitter> splitter_;
     std::optional<TextWrapper> wrapper_;
-    std::u32string drawnCluster_;
     MissingCharacters missing_;
     std::size_t warnedMissing_ = 0;
     bool cancelled_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "GraphemeBoundaries.h"
 
@@ -35,20 +34,21 @@ void GraphemeClusterSplitter::Finish() {
 // on the characters since its start and the one after it.
 void GraphemeClusterSplitter::Split(bool last) {
     units_.clear();
-    std::vector<std::size_t> unitToCharacter{0};
-    for (std::size_t i = 0; i < held_.size(); ++i) {
-        const char32_t c = held_[i];
+    for (const char32_t c : held_) {
         if (c < 0x10000) {
             units_ += static_cast<char16_t>(c);
         } else {
             units_ += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
             units_ += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
         }
-        unitToCharacter.resize(units_.size() + 1, i + 1);
     }
     std::size_t start = 0;
-    for (const std::size_t unit : GraphemeBoundaries(units_)) {
-        const std::size_t end = unitToCharacter[unit];
+    std::size_t end = 0;
+    std::size_t unit = 0;
+    for (const std::size_t boundary : GraphemeBoundaries(units_)) {
+        for (; unit < boundary; ++end) {
+            unit += held_[end] < 0x10000 ? 1 : 2;
+        }
         if (end == held_.size() && !last) {
             break;
         }

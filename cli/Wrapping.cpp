@@ -9,115 +9,151 @@ namespace kkuuk {
 namespace {
 
 constexpr std::u32string_view kSpace = U" ";
+constexpr std::size_t kPart = 1024;
 
 }  // namespace
 
-void TextWrapper::Held::Add(std::u32string_view cluster, long long advance) {
-    characters += cluster;
-    ends.push_back(static_cast<std::uint32_t>(characters.size()));
-    width += advance;
-}
-
-void TextWrapper::Held::Clear() {
-    characters.clear();
-    ends.clear();
-    width = 0;
-}
-
 TextWrapper::TextWrapper(int maxSigns, int dpi, PieceSink onPiece)
-    : maxSigns_(maxSigns), pixelsPerEm_(FontPixelSize(dpi)), onPiece_(std::move(onPiece)) {}
+    : maxSigns_(maxSigns),
+      pixelsPerEm_(FontPixelSize(dpi)),
+      spaceAdvance_(DrawnWidth(kSpace, pixelsPerEm_)),
+      onPiece_(std::move(onPiece)),
+      splitter_(kMaxHeldCharacters,
+                [this](std::u32string_view cluster) { PlaceCluster(cluster); }) {}
 
-long long TextWrapper::Advance(std::u32string_view cluster) const {
+// Control and invisible characters take no room.
+long long TextWrapper::Advance(std::u32string_view characters) const {
     long long advance = 0;
-    for (const char32_t c : cluster) {
-        advance += GlyphAdvance(c, pixelsPerEm_);
+    for (const char32_t c : characters) {
+        if (IsDrawn(c)) {
+            const char32_t drawn = DrawnForm(c);
+            advance += DrawnWidth(std::u32string_view(&drawn, 1), pixelsPerEm_);
+        }
     }
     return advance;
 }
 
-void TextWrapper::Feed(std::u32string_view cluster) {
+void TextWrapper::Feed(char32_t c) {
     if (wrapping_) {
-        Place(cluster);
+        Place(c);
         return;
     }
-    unwrapped_.Add(cluster, Advance(cluster));
-    const bool fits = Fits(unwrapped_.width);
-    if (fits && unwrapped_.characters.size() < kMaxHeldCharacters) {
+    unwrapped_ += c;
+    unwrappedWidth_ += Advance(std::u32string_view(&c, 1));
+    const bool fits = Fits(unwrappedWidth_);
+    if (fits && unwrapped_.size() < kMaxHeldCharacters) {
         return;
     }
     bounded_ = bounded_ || fits;
     wrapping_ = true;
-    const Held text = std::exchange(unwrapped_, {});
-    Replay(text);
-}
-
-void TextWrapper::Replay(const Held& held) {
-    std::uint32_t start = 0;
-    for (const std::uint32_t end : held.ends) {
-        Place(std::u32string_view(held.characters).substr(start, end - start));
-        start = end;
+    const std::u32string text = std::exchange(unwrapped_, {});
+    for (const char32_t earlier : text) {
+        Place(earlier);
     }
 }
 
-// Words are joined by one space when the joined piece fits; a word that cannot join the piece
-// before it starts a piece of its own and fills pieces character by character.
-void TextWrapper::Place(std::u32string_view cluster) {
-    if (cluster == kSpace) {
+// Words are joined by one space while the joined piece fits; a word that cannot join the piece
+// before it starts the next, and a word too wide for a piece of its own fills pieces one
+// user-perceived character after another.
+void TextWrapper::Place(char32_t c) {
+    if (c == U' ') {
         EndWord();
         if (!pieceStarted_ && !given_) {
             ++blanks_;
         }
         return;
     }
-    if (!inWord_) {
-        inWord_ = true;
-        placing_ = !pieceStarted_;
-    }
-    if (!placing_) {
-        word_.Add(cluster, Advance(cluster));
-        if (Fits(width_ + Advance(kSpace) + word_.width)) {
-            if (word_.characters.size() < kMaxHeldCharacters) {
-                return;
-            }
-            // It fits so far: it joins the piece, and goes on there as far as it fits.
-            bounded_ = true;
-            Append(kSpace);
-            Append(word_.characters);
-            word_.Clear();
-            placing_ = true;
-            return;
-        }
-        Flush();
-        placing_ = true;
-        const Held word = std::exchange(word_, {});
-        Replay(word);
+    // An invisible character before a word joins nothing.
+    if (!inWord_ && !IsDrawn(c)) {
         return;
     }
-    if (pieceStarted_ && !Fits(width_ + Advance(cluster))) {
+    inWord_ = true;
+    if (splitting_) {
+        splitter_.Feed(c);
+        return;
+    }
+    word_ += c;
+    wordWidth_ += Advance(std::u32string_view(&c, 1));
+    const long long joined = pieceStarted_ ? width_ + spaceAdvance_ + wordWidth_ : wordWidth_;
+    if (Fits(joined) && word_.size() < kMaxHeldCharacters) {
+        return;
+    }
+    if (!Fits(joined) && pieceStarted_) {
+        Flush();
+        if (Fits(wordWidth_) && word_.size() < kMaxHeldCharacters) {
+            return;
+        }
+    }
+    bounded_ = bounded_ || word_.size() >= kMaxHeldCharacters;
+    SplitWord();
+}
+
+// The word held so far goes on in user-perceived characters: after the piece before it when
+// it still fits there (its hold being full), else from the start of a piece.
+void TextWrapper::SplitWord() {
+    if (pieceStarted_) {
+        Append(kSpace, spaceAdvance_);
+    }
+    splitting_ = true;
+    const std::u32string word = std::exchange(word_, {});
+    wordWidth_ = 0;
+    for (const char32_t c : word) {
+        splitter_.Feed(c);
+    }
+}
+
+void TextWrapper::PlaceCluster(std::u32string_view cluster) {
+    if (std::none_of(cluster.begin(), cluster.end(), IsDrawn)) {
+        return;
+    }
+    const long long advance = Advance(cluster);
+    if (pieceStarted_ && !Fits(width_ + advance)) {
         Flush();
     }
-    Append(cluster);
+    Append(cluster, advance);
 }
 
 void TextWrapper::EndWord() {
-    if (inWord_ && !placing_) {
-        Append(kSpace);
-        Append(word_.characters);
+    if (splitting_) {
+        splitter_.Finish();
+    } else if (inWord_) {
+        if (pieceStarted_) {
+            Append(kSpace, spaceAdvance_);
+        }
+        Append(word_, wordWidth_);
     }
-    word_.Clear();
-    inWord_ = placing_ = false;
+    word_.clear();
+    wordWidth_ = 0;
+    inWord_ = splitting_ = false;
 }
 
-void TextWrapper::Append(std::u32string_view characters) {
-    onPiece_(characters, false);
+void TextWrapper::PlaceHeld() {
+    if (splitting_) {
+        splitter_.Finish();
+    }
+}
+
+// The piece's characters go out a part at a time, as a call per character would cost more
+// than drawing it.
+void TextWrapper::Append(std::u32string_view characters, long long advance) {
+    for (const char32_t c : characters) {
+        if (IsDrawn(c)) {
+            part_ += DrawnForm(c);
+        }
+    }
+    if (part_.size() >= kPart) {
+        onPiece_(part_, false);
+        part_.clear();
+    }
     pieceStarted_ = true;
-    width_ += Advance(characters);
+    width_ += advance;
 }
 
 void TextWrapper::Flush() {
     if (pieceStarted_) {
         given_ = true;
-        onPiece_({}, true);
+        onPiece_(part_, true);
+        part_.clear();
         pieceStarted_ = false;
     }
     width_ = 0;
@@ -125,8 +161,10 @@ void TextWrapper::Flush() {
 
 void TextWrapper::Finish() {
     if (!wrapping_) {
-        onPiece_(unwrapped_.characters, true);
-        unwrapped_.Clear();
+        Append(unwrapped_, unwrappedWidth_);
+        onPiece_(part_, true);
+        part_.clear();
+        unwrapped_.clear();
         return;
     }
     EndWord();

@@ -27,8 +27,13 @@ int TextWidth(std::string_view text, int dpi, GlyphSource& glyphs) {
     return static_cast<int>(std::min<long long>(width, INT_MAX - 1));
 }
 
-int GlyphAdvance(char32_t drawnCharacter, int pixelsPerEm) {
-    return GlyphSource::Shared().GlyphFor(drawnCharacter, pixelsPerEm).advance;
+long long DrawnWidth(std::u32string_view drawnCharacters, int pixelsPerEm) {
+    GlyphSource& glyphs = GlyphSource::Shared();
+    long long width = 0;
+    for (const char32_t c : drawnCharacters) {
+        width += glyphs.GlyphFor(c, pixelsPerEm).advance;
+    }
+    return width;
 }
 
 }  // namespace kkuuk

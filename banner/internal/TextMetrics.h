@@ -18,7 +18,7 @@ int FontPixelSize(int dpi);
 int TextWidth(std::string_view text, int dpi = kDefaultDpi);
 int TextWidth(std::string_view text, int dpi, GlyphSource& glyphs);
 
-// The advance in pixels of one character as DrawnCharacterReader gives it, at a pixel size.
-int GlyphAdvance(char32_t drawnCharacter, int pixelsPerEm);
+// The advance in pixels of characters as DrawnCharacterReader gives them, at a pixel size.
+long long DrawnWidth(std::u32string_view drawnCharacters, int pixelsPerEm);
 
 }  // namespace kkuuk
