@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "WindowSystemStart.h"
-#include "banner/FontError.h"
-#include "banner/FontFileBytes.h"
-#include "banner/FontFiles.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 namespace {

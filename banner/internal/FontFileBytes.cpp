@@ -13,7 +13,7 @@
 #ifdef _WIN32
 #include <io.h>
 
-#include "WindowsText.h"
+#include "system/WindowsText.h"
 #else
 #include <unistd.h>
 #endif

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FontError.h"
-#include "FreeType.h"
+#include "system/FreeType.h"
 
 namespace kkuuk {
 

@@ -2,7 +2,7 @@
 
 #include "FontError.h"
 #include "FontFileBytes.h"
-#include "Sha256.h"
+#include "system/Sha256.h"
 
 namespace kkuuk {
 
