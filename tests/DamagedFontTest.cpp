@@ -307,7 +307,8 @@ TEST(FontChangedMidRun, ChangesNoBanner) {
     for (const auto& [name, change] : changes) {
         const Layout layout;
         WriteFile(layout.Font(), intact);
-        const ProgramRun run = RunOverTwoLines(layout, [&] { change(layout.Font()); });
+        const auto& changeFont = change;  // a lambda cannot take a structured binding in C++20
+        const ProgramRun run = RunOverTwoLines(layout, [&] { changeFont(layout.Font()); });
         EXPECT_EQ(run.status, 0) << name << ": " << run.err;
         EXPECT_EQ(run.out, expected.out) << name;
     }
