@@ -1,9 +1,10 @@
 // The window with a damaged Galmuri11.ttf beside it: a click on "꾸욱" shows the font's error in
 // the error box and leaves the banner box as it was. The program finds its font beside itself,
-// so the test copies itself into a layout of its own with a damaged font and runs there, at
-// 120 dpi, where the glyphs come from the font file: once with the font cut short, once with
-// its glyph widths zeroed, which only the font's digest shows, and once with a named pipe in its
-// place, which the window refuses without waiting on it, at its start as at the click.
+// so the test copies itself into a layout of its own with a damaged font and runs there, on a
+// screen of 120 dpi, with a character beyond the built-in strike, whose glyph comes from the
+// font file: once with the font cut short, once with its glyph widths zeroed, which only the
+// font's digest shows, and once with a named pipe in its place, which the window refuses
+// without waiting on it, at its start as at the click.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 
 #include "app/Application.h"
+#include "ui/ComposingLineEdit.h"
 #include "ui/Unit1.h"
 
 extern char** environ;
@@ -67,6 +69,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(qRound(form.screen()->logicalDotsPerInchY()), 120);
         form.Memo1->setPlainText(QStringLiteral("earlier"));
+        form.Edit1->setText(QStringLiteral("佈"));
 
         QString title;
         QString text;
@@ -92,8 +95,7 @@ private slots:
 namespace {
 
 // Copies this program into bin/ of a new layout, with the font damaged by damage in share/, and
-// runs the copy there.
-// A null damage places a named pipe where the font goes.
+// runs the copy there; a null damage places a named pipe where the font goes.
 int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
     QTemporaryDir layout;
     const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
