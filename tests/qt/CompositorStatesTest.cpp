@@ -15,8 +15,8 @@
 
 namespace {
 
-// Runs body in KWin on the window of this program, as soon as KWin has it among its windows;
-// the script stays loaded until the next one, to hear of the window when it comes.
+// Runs body in KWin on the window of this program, now or when KWin takes it in; the script
+// stays loaded until the next one.
 void RunInKWin(const QString& body) {
     static int scripts = 0;
     QTemporaryFile script(QDir::tempPath() + QStringLiteral("/kkuuk-XXXXXX.js"));  // by its name
@@ -48,6 +48,19 @@ void RunInKWin(const QString& body) {
     QVERIFY(call({QStringLiteral("org.kde.kwin.Scripting.start")}));
 }
 
+// Asks KWin to set the window's full screen until QWindow hears that it has: a window KWin has
+// just taken in can be missing from its scripts' list, or take no state yet.
+bool SetFullScreenInKWin(const QWindow& window, bool full) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        RunInKWin(QStringLiteral("window.fullScreen = %1;").arg(full ? "true" : "false"));
+        if (QTest::qWaitFor(
+                [&] { return bool(window.windowStates() & Qt::WindowFullScreen) == full; }, 3000)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 class CompositorStatesTest : public QObject {
@@ -62,15 +75,13 @@ private slots:
         QCOMPARE(form.maximumSize(), fixed);
         const QRect memo = form.Memo1->geometry();
 
-        RunInKWin(QStringLiteral("window.fullScreen = true;"));
-        QTRY_VERIFY(form.windowHandle()->windowStates() & Qt::WindowFullScreen);
-        QTRY_COMPARE(form.size(), form.screen()->size());
+        QVERIFY(SetFullScreenInKWin(*form.windowHandle(), true));
+        QTRY_COMPARE_WITH_TIMEOUT(form.size(), form.screen()->size(), 60'000);
         QCOMPARE(form.Memo1->geometry(), memo);
 
-        RunInKWin(QStringLiteral("window.fullScreen = false;"));
-        QTRY_VERIFY(!(form.windowHandle()->windowStates() & Qt::WindowFullScreen));
-        QTRY_COMPARE(form.maximumSize(), fixed);
-        QTRY_COMPARE(form.size(), fixed);
+        QVERIFY(SetFullScreenInKWin(*form.windowHandle(), false));
+        QTRY_COMPARE_WITH_TIMEOUT(form.maximumSize(), fixed, 60'000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.size(), fixed, 60'000);
 
         form.Button1->click();
         QCOMPARE(form.Memo1->document()->blockCount(), 13);
