@@ -1,12 +1,12 @@
 #include "Application.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 #include "WindowSystemStart.h"
 #include "banner/Banner.h"
@@ -15,9 +15,18 @@ namespace kkuuk {
 namespace {
 
 // The families of the font the banners are drawn in, made known to Qt; none if it cannot load.
+// Qt is given the file's bytes, read once, so that the text boxes cannot change with the file
+// (or stop the program, cut short under Qt's mapping of it).
 QStringList RegisterBannerFont() {
     const std::string path = MainFontPath();
-    const int id = QFontDatabase::addApplicationFont(QFile::decodeName(path.c_str()));
+    int id = -1;
+    try {
+        const std::vector<unsigned char> bytes = ReadFontFile(path);
+        id = QFontDatabase::addApplicationFontFromData(QByteArray(
+            reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    } catch (const FontError& error) {
+        qWarning("kkuuk: %s", error.what());
+    }
     if (id < 0) {
         qWarning("kkuuk: cannot load the font %s; Korean text may show as boxes", path.c_str());
         return {};

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "FontFileCheck.h"
 
@@ -62,8 +63,23 @@ FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int 
     if (const FT_Error error = FreeType::Get().NewFace(library.get(), path.c_str(), index, &face)) {
         throw FontError("Cannot load font '" + path + "': " + OpenFailure(path, error));
     }
+    TakeFace(face, index);
+}
+
+FontFace::FontFace(const FreeTypeLibrary& library, std::vector<unsigned char> bytes,
+                   const std::string& path)
+    : bytes_(std::move(bytes)), path_(path) {
+    FT_Face face = nullptr;
+    if (const FT_Error error = FreeType::Get().NewMemoryFace(
+            library.get(), bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face)) {
+        throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
+    }
+    TakeFace(face, 0);
+}
+
+void FontFace::TakeFace(FT_Face face, int index) {
     face_.reset(face);
-    CheckTablesAreWhole(face, path, index);
+    CheckTablesAreWhole(face, path_, index);
     // The typographic metrics of the OS/2 table where the face has one: its Windows ascent
     // makes room for accents that Galmuri never draws and would push every glyph down.
     const auto* os2 = static_cast<const TT_OS2*>(FreeType::Get().GetSfntTable(face, FT_SFNT_OS2));

@@ -6,6 +6,7 @@
 #include "FallbackFonts.h"
 #include "FontDigest.h"
 #include "FontFace.h"
+#include "FontFileBytes.h"
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
 #include "TextMetrics.h"
@@ -73,17 +74,26 @@ private:
     std::size_t rasterised_ = 0;
 };
 
-// FreeType's checks come first, as they say what is wrong where they find it.
-FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
-                               std::string_view expectedSha256)
-    : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
-    if (!main_.IsUsableInMonochrome()) {
-        throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
+// The main font is read once, whole, and drawn from what was read and checked: a file changed
+// or cut short later, even mid-run, cannot reach the banners. FreeType's checks come before the
+// digest's, as they say what is wrong where they find it.
+FontFace OpenMainFace(const FreeTypeLibrary& library, const std::string& path,
+                      std::string_view expectedSha256) {
+    DigestedFontFile file = expectedSha256.empty() ? DigestedFontFile{ReadFontFile(path), {}}
+                                                   : ReadDigestedFontFile(path);
+    FontFace face(library, std::move(file.bytes), path);
+    if (!face.IsUsableInMonochrome()) {
+        throw FontError("Cannot use font '" + path + "': it has no scalable outlines");
     }
     if (!expectedSha256.empty()) {
-        CheckFontDigest(main_.get(), mainFontPath, expectedSha256);
+        CheckFontDigest(file.sha256, path, expectedSha256);
     }
+    return face;
 }
+
+FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
+                               std::string_view expectedSha256)
+    : main_(OpenMainFace(library_, mainFontPath, expectedSha256)), fallback_(std::move(fallback)) {}
 
 std::optional<Glyph> FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
     FontFace* face = FaceFor(codePoint);

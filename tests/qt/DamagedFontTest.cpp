@@ -3,7 +3,8 @@
 // so the test copies itself into a layout of its own with a damaged font and runs there, on a
 // screen of 120 dpi, with a character beyond the built-in strike, whose glyph comes from the
 // font file: once with the font cut short, once with its glyph widths zeroed, which only the
-// font's digest shows.
+// font's digest shows, and once with a named pipe in its place, which the window refuses
+// without waiting on it, at its start as at the click.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "app/Application.h"
@@ -93,7 +95,7 @@ private slots:
 namespace {
 
 // Copies this program into bin/ of a new layout, with the font damaged by damage in share/, and
-// runs the copy there.
+// runs the copy there; a null damage places a named pipe where the font goes.
 int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
     QTemporaryDir layout;
     const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
@@ -102,8 +104,9 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
     QFile damaged(fonts + "/Galmuri11.ttf");
     if (!layout.isValid() || !QDir().mkpath(layout.filePath("bin")) || !QDir().mkpath(fonts) ||
         !QFile::copy(QStringLiteral("/proc/self/exe"), program) ||
-        !font.open(QIODevice::ReadOnly) || !damaged.open(QIODevice::WriteOnly) ||
-        damaged.write(damage(font.readAll())) < 0 || !damaged.flush()) {
+        (damage ? !font.open(QIODevice::ReadOnly) || !damaged.open(QIODevice::WriteOnly) ||
+                      damaged.write(damage(font.readAll())) < 0 || !damaged.flush()
+                : mkfifo(QFile::encodeName(damaged.fileName()).constData(), 0600) != 0)) {
         qCritical("cannot lay out the damaged font in %s", qPrintable(layout.path()));
         return 1;
     }
@@ -136,8 +139,13 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty(kInLayout)) {
-        const int cut = RunInLayout(argv, CutFont);
-        return cut != 0 ? cut : RunInLayout(argv, WithoutGlyphWidths);
+        using Damage = QByteArray (*)(const QByteArray&);
+        for (const Damage damage : {Damage{CutFont}, Damage{WithoutGlyphWidths}, Damage{}}) {
+            if (const int status = RunInLayout(argv, damage); status != 0) {
+                return status;
+            }
+        }
+        return 0;
     }
     kkuuk::Application application(argc, argv);
     DamagedFontTest test;
