@@ -179,13 +179,14 @@ void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pix
 }  // namespace
 
 std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontPath,
-                                                    FallbackFonts fallback) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
+                                                    FallbackFonts fallback,
+                                                    std::string_view expectedSha256) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback), expectedSha256);
 }
 
 std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
                                                      std::string_view expectedSha256) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, FallbackFonts(), expectedSha256);
+    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts(), expectedSha256);
 }
 
 }  // namespace kkuuk
