@@ -51,11 +51,8 @@ public:
 
     std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
-    bool CanRender(char32_t codePoint) override { return FaceFor(codePoint) != nullptr; }
     int Ascender(int pixelsPerEm) const override { return main_.AscenderPixels(pixelsPerEm); }
     int Descender(int pixelsPerEm) const override { return main_.DescenderPixels(pixelsPerEm); }
-    std::size_t RasterisedCount() const override { return rasterised_; }
-    bool IsFallbackStarted() const override { return fallback_.IsStarted(); }
 
 private:
     FontFace* FaceFor(char32_t codePoint);
@@ -69,7 +66,6 @@ private:
     FallbackFonts fallback_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> fallbackFaces_;
     std::unordered_map<char32_t, FontFace*> faceFor_;  // nullptr: no face can draw it
-    std::size_t rasterised_ = 0;
 };
 
 // The main font is read once, whole, and drawn from what was read and checked: a file changed
@@ -170,7 +166,6 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
     if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
         return FT_Err_Invalid_Glyph_Format;
     }
-    ++rasterised_;
     glyph.advance = std::max<int>(0, static_cast<int>((slot->advance.x + 32) >> 6));
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
@@ -194,13 +189,14 @@ void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pix
 }  // namespace
 
 std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontPath,
-                                                    FallbackFonts fallback) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
+                                                    FallbackFonts fallback,
+                                                    std::string_view expectedSha256) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback), expectedSha256);
 }
 
 std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
                                                      std::string_view expectedSha256) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, FallbackFonts(), expectedSha256);
+    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts(), expectedSha256);
 }
 
 }  // namespace kkuuk

@@ -106,16 +106,6 @@ Glyph GlyphSource::MissingGlyph(int pixelsPerEm) {
                                    : RasteriserAt(pixelsPerEm).RenderMissing(pixelsPerEm);
 }
 
-bool GlyphSource::CanRender(char32_t codePoint) {
-    if (strike_) {
-        if (const std::optional<Glyph> glyph = strike_->Find(codePoint)) {
-            return !glyph->missing;
-        }
-    }
-    GlyphRasteriser* rasteriser = Rasteriser();
-    return rasteriser && rasteriser->CanRender(codePoint);
-}
-
 int GlyphSource::Ascender(int pixelsPerEm) {
     return FromStrike(pixelsPerEm) ? strike_->Ascender()
                                    : RasteriserAt(pixelsPerEm).Ascender(pixelsPerEm);
