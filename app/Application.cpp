@@ -4,12 +4,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTranslator>
 #include <exception>
+#include <memory>
 
 #include "WindowSystemStart.h"
 #include "banner/FontFiles.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -19,7 +24,9 @@ QStringList RegisterBannerFont() {
     const std::string path = MainFontPath();
     const int id = QFontDatabase::addApplicationFont(QFile::decodeName(path.c_str()));
     if (id < 0) {
-        qWarning("kkuuk: cannot load the font %s; Korean text may show as boxes", path.c_str());
+        const std::string warning =
+            Translate("cannot load the font %s; Korean text may show as boxes", {path});
+        qWarning("kkuuk: %s", warning.c_str());
         return {};
     }
     return QFontDatabase::applicationFontFamilies(id);
@@ -37,6 +44,17 @@ void SubstituteKoreanFaces(const QStringList& bannerFamilies) {
             bannerFamilies);
 }
 
+// Qt's own words, as its dialogs' buttons, in the user's language, from Qt's translations
+// (Debian's qt6-translations-l10n).
+void LoadQtTranslations(QApplication& application) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator->setParent(&application);
+        QApplication::installTranslator(translator.release());
+    }
+}
+
 }  // namespace
 }  // namespace kkuuk
 
@@ -50,6 +68,7 @@ namespace kkuuk {
 Application::Application(int& argc, char** argv)
     : QApplication(window_system_start::Watch(argc), argv) {
     window_system_start::Done();
+    LoadQtTranslations(*this);
     RegisterResources();
     SubstituteKoreanFaces(RegisterBannerFont());
     setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));

@@ -7,6 +7,7 @@
 
 #include "FontError.h"
 #include "Sha256.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -25,23 +26,25 @@ std::string FontFileSha256(FT_Face face, const std::string& path) {
     }
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        throw FontError("Cannot load font '" + path + "': " + std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        throw FontError(Translate("Cannot load font '%s': %s", {path, reason}));
     }
     std::string chunk(std::size_t{1} << 20, '\0');
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
         digest.Update(std::string_view(chunk).substr(0, count));
     }
     if (std::ferror(file.get())) {
-        throw FontError("Cannot load font '" + path + "': " + std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        throw FontError(Translate("Cannot load font '%s': %s", {path, reason}));
     }
     return digest.HexDigest();
 }
 
 void CheckFontDigest(FT_Face face, const std::string& path, std::string_view expectedSha256) {
     if (FontFileSha256(face, path) != expectedSha256) {
-        throw FontError("Cannot load font '" + path +
-                        "': its contents are damaged (the file is not the Galmuri11.ttf this "
-                        "program was built with)");
+        throw FontError(Translate("Cannot load font '%s': %s",
+                                  {path, Translate("its contents are damaged (the file is not the "
+                                                   "Galmuri11.ttf this program was built with)")}));
     }
 }
 

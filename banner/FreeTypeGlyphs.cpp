@@ -9,6 +9,7 @@
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
 #include "TextMetrics.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -76,7 +77,8 @@ FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fa
                                std::string_view expectedSha256)
     : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
     if (!main_.IsUsableInMonochrome()) {
-        throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
+        throw FontError(
+            Translate("Cannot use font '%s': it has no scalable outlines", {mainFontPath}));
     }
     if (!expectedSha256.empty()) {
         CheckFontDigest(main_.get(), mainFontPath, expectedSha256);
@@ -175,9 +177,9 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
 void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
                                      Glyph& glyph) {
     if (const FT_Error error = Rasterise(face, glyphIndex, pixelsPerEm, glyph)) {
-        throw FontError("Cannot draw glyph " + std::to_string(glyphIndex) + " of font '" +
-                        face.Path() + "' at " + std::to_string(pixelsPerEm) +
-                        " px: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot draw glyph %s of font '%s' at %s px: %s",
+                                  {std::to_string(glyphIndex), face.Path(),
+                                   std::to_string(pixelsPerEm), FreeTypeErrorText(error)}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "FontError.h"
 #include "FontFiles.h"
 #include "TextUnits.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -50,9 +51,9 @@ GlyphRasteriser* GlyphSource::Rasteriser() {
 GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
     GlyphRasteriser* rasteriser = Rasteriser();
     if (!rasteriser) {
-        throw FontError("Cannot draw text at " + std::to_string(pixelsPerEm) +
-                        " px to the em: this program holds its glyphs at " +
-                        std::to_string(strike_ ? strike_->PixelsPerEm() : 0) + " px only");
+        throw FontError(Translate(
+            "Cannot draw text at %s px to the em: this program holds its glyphs at %s px only",
+            {std::to_string(pixelsPerEm), std::to_string(strike_ ? strike_->PixelsPerEm() : 0)}));
     }
     return *rasteriser;
 }

@@ -5,20 +5,22 @@
 #include <utility>
 
 #include "FontError.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
-LoadedLibrary::LoadedLibrary(const char* name, std::string what, const std::string& why)
+LoadedLibrary::LoadedLibrary(const char* name, std::string what, const char* failure)
     : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)), what_(std::move(what)) {
     if (!handle_) {
-        throw FontError("Cannot load " + what_ + " to " + why + ": " + dlerror());
+        const std::string reason = dlerror();
+        throw FontError(Translate(failure, {reason}));
     }
 }
 
 void* LoadedLibrary::Find(const char* name) const {
     void* function = dlsym(handle_, name);
     if (!function) {
-        throw FontError("Cannot use " + what_ + ": it lacks " + name);
+        throw FontError(Translate("Cannot use %s: it lacks %s", {what_, name}));
     }
     return function;
 }

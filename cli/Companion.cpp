@@ -5,6 +5,7 @@
 
 #include "BannerPrinter.h"
 #include "CompanionOptions.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -65,13 +66,15 @@ int Run(const CompanionOptions& options, ByteSource& in, ByteSink& out, ByteSink
     }
     BannerPrinter printer(options, out, err);
     if (options.words.empty()) {
-        if (const std::string_view hint = in.TypingHint(); !hint.empty()) {
+        if (const std::string hint = in.TypingHint(); !hint.empty()) {
             err.Write(std::string(kProgram) + std::string(hint) + "\n");
             err.Flush();
         }
         PrintInputLines(in, out, printer);
     } else {
-        printer.Print(JoinWords(options.words), "text");
+        // TRANSLATORS: names the text given on the command line in its messages, as
+        // "kkuuk-banner: text: invalid UTF-8 at byte offset 3".
+        printer.Print(JoinWords(options.words), Translate("text"));
     }
     return printer.Failed() ? kExitUnusableInput : kExitSuccess;
 }
@@ -90,7 +93,7 @@ int RunCompanion(const std::vector<std::string_view>& arguments, ByteSource& in,
         options = ParseCompanionOptions(arguments);
     } catch (const UsageError& error) {
         Report(err, error.what());
-        Report(err, "try 'kkuuk-banner --help'");
+        Report(err, Translate("try 'kkuuk-banner --help'"));
         return kExitUsage;
     }
     try {

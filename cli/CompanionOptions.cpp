@@ -6,6 +6,7 @@
 
 #include "CompanionOptionTable.h"
 #include "banner/Utf8.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -15,11 +16,12 @@ int WholeNumber(std::string_view option, std::string_view value, int low, int hi
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < low ||
         number > high) {
-        const std::string range =
-            high == INT_MAX ? " of " + std::to_string(low) + " or more"
-                            : " from " + std::to_string(low) + " to " + std::to_string(high);
-        throw UsageError("option " + std::string(option) + " takes a whole number" + range +
-                         ", not '" + std::string(value) + "'");
+        throw UsageError(
+            high == INT_MAX
+                ? Translate("option %s takes a whole number of %s or more, not '%s'",
+                            {option, std::to_string(low), value})
+                : Translate("option %s takes a whole number from %s to %s, not '%s'",
+                            {option, std::to_string(low), std::to_string(high), value}));
     }
     return number;
 }
@@ -30,12 +32,12 @@ constexpr std::size_t kMaxSignBytes = 64;
 
 std::string Sign(std::string_view option, std::string_view value) {
     if (value.empty() || FirstInvalidUtf8(value)) {
-        throw UsageError("option " + std::string(option) + " takes a non-empty UTF-8 string");
+        throw UsageError(Translate("option %s takes a non-empty UTF-8 string", {option}));
     }
     if (value.size() > kMaxSignBytes) {
-        throw UsageError("option " + std::string(option) + " takes a string of at most " +
-                         std::to_string(kMaxSignBytes) + " bytes, not " +
-                         std::to_string(value.size()));
+        throw UsageError(
+            Translate("option %s takes a string of at most %s bytes, not %s",
+                      {option, std::to_string(kMaxSignBytes), std::to_string(value.size())}));
     }
     return std::string(value);
 }
@@ -111,7 +113,7 @@ public:
         } else if (name == "--filter") {
             AddFilters(Value(shown, attached));
         } else {
-            throw UsageError("unknown option '" + std::string(name) + "'");
+            throw UsageError(Translate("unknown option '%s'", {name}));
         }
     }
 
@@ -122,7 +124,7 @@ private:
         const std::string_view name = argument.substr(0, equals);
         if (!TakesValue(name) && equals != std::string_view::npos) {
             Apply(name, name, std::nullopt);  // fails for an unknown name first
-            throw UsageError("option " + std::string(name) + " takes no value");
+            throw UsageError(Translate("option %s takes no value", {name}));
         }
         std::optional<std::string_view> value;
         if (equals != std::string_view::npos) {
@@ -137,7 +139,7 @@ private:
             const std::string shown{'-', argument[i]};
             const std::string_view name = LongName(argument[i]);
             if (name.empty()) {
-                throw UsageError("unknown option '" + shown + "'");
+                throw UsageError(Translate("unknown option '%s'", {shown}));
             }
             if (TakesValue(name)) {
                 const std::string_view rest = argument.substr(i + 1);
@@ -153,7 +155,7 @@ private:
             return *attached;
         }
         if (next_ >= arguments_.size()) {
-            throw UsageError("option " + std::string(shown) + " needs a value");
+            throw UsageError(Translate("option %s needs a value", {shown}));
         }
         return arguments_[next_++];
     }

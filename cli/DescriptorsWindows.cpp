@@ -45,7 +45,7 @@ std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
     const int count = _read(fd_, buffer, Chunk(size));
     if (count < 0) {
         NameTheFailure(fd_, false);
-        throw ReadError(DescriptorFailure("read", name_));
+        throw ReadError(DescriptorFailure(failure_));
     }
     return static_cast<std::size_t>(count);
 }
@@ -59,7 +59,7 @@ void DescriptorSink::WriteOut(std::string_view bytes) {
             } else {
                 NameTheFailure(fd_, true);
             }
-            throw WriteError(DescriptorFailure("write", name_));
+            throw WriteError(DescriptorFailure(failure_));
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UsageError.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -153,7 +154,7 @@ std::vector<const Filter*> ParseFilterChain(std::string_view chain) {
             found = filter.name == name ? &filter : found;
         }
         if (!found) {
-            throw UsageError("unknown filter '" + std::string(name) + "' (see -F list)");
+            throw UsageError(Translate("unknown filter '%s' (see -F list)", {name}));
         }
         filters.push_back(found);
         if (colon == std::string_view::npos) {

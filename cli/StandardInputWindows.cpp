@@ -10,6 +10,7 @@
 #include "RecodedLines.h"
 #include "StandardInput.h"
 #include "banner/WindowsText.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -34,8 +35,8 @@ public:
         return count;
     }
 
-    std::string_view TypingHint() const override {
-        return "type a text and press Enter for its banner; Ctrl+Z and Enter end";
+    std::string TypingHint() const override {
+        return Translate("type a text and press Enter for its banner; Ctrl+Z and Enter end");
     }
 
 private:
@@ -43,7 +44,8 @@ private:
         wchar_t typed[4096];
         DWORD count = 0;
         if (!ReadConsoleW(console_, typed, 4096, &count, nullptr)) {
-            throw ReadError("cannot read standard input: " + SystemMessage(GetLastError()));
+            throw ReadError(
+                Translate("cannot read standard input: %s", {SystemMessage(GetLastError())}));
         }
         if (count == 0) {
             return false;
@@ -104,7 +106,7 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override { return lines_.Read(buffer, size); }
 
 private:
-    DescriptorSource descriptor_{0, "standard input"};
+    DescriptorSource descriptor_{0, Translatable("cannot read standard input: %s")};
     RecodedLines lines_;
 };
 
@@ -118,7 +120,8 @@ std::unique_ptr<ByteSource> OpenStandardInput() {
     }
     const UINT codePage = InputCodePage();
     if (codePage == 0 || codePage == CP_UTF8) {
-        return std::make_unique<DescriptorSource>(0, "standard input");
+        return std::make_unique<DescriptorSource>(0,
+                                                  Translatable("cannot read standard input: %s"));
     }
     return std::make_unique<PipeSource>(codePage);
 }
