@@ -31,9 +31,9 @@ GlyphSource::GlyphSource(std::unique_ptr<GlyphRasteriser> rasteriser)
 
 GlyphSource& GlyphSource::Shared() {
     static const std::optional<GlyphStrike> strike =
-        EmbeddedStrike().empty()
-            ? std::nullopt
-            : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(), "built into the program");
+        EmbeddedStrike().empty() ? std::nullopt
+                                 : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(),
+                                                              Translate("built into the program"));
     // The bundled font must be the one the build knew: its digest is recorded then.
     static GlyphSource source = strike ? GlyphSource(MainFontPath(), *strike, KKUUK_FONT_SHA256)
                                        : GlyphSource(MainFontPath());

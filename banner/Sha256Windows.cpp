@@ -5,13 +5,14 @@
 #include <cstdint>
 #include "FontError.h"
 #include "Sha256.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
 
 void Check(NTSTATUS status, const char* step) {
     if (!BCRYPT_SUCCESS(status)) {
-        throw FontError(std::string("Cannot compute SHA-256: ") + step + " failed");
+        throw FontError(Translate("Cannot compute SHA-256: %s failed", {step}));
     }
 }
 

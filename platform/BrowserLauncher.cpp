@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Automation.h"
+#include "messages/Translation.h"
 
 namespace kkuuk::automation {
 namespace {
@@ -43,8 +44,7 @@ std::vector<std::string> SplitWords(std::string_view command) {
         }
     }
     if (quote) {
-        throw AutomationError("Unbalanced quote in the browser command '" + std::string(command) +
-                              "'");
+        throw AutomationError(Translate("Unbalanced quote in the browser command '%s'", {command}));
     }
     if (inWord) {
         words.push_back(std::move(word));
@@ -109,7 +109,7 @@ std::vector<std::string> BrowserCommands(const char* browserVariable) {
 std::vector<std::string> CommandArguments(std::string_view command, std::string_view url) {
     std::vector<std::string> words = SplitWords(command);
     if (words.empty()) {
-        throw AutomationError("The browser command '" + std::string(command) + "' is empty");
+        throw AutomationError(Translate("The browser command '%s' is empty", {command}));
     }
     bool substituted = false;
     for (std::string& word : words) {
@@ -123,7 +123,8 @@ std::vector<std::string> CommandArguments(std::string_view command, std::string_
 
 void OpenInNewBrowser(const std::string& url) {
     if (!IsWebAddress(url)) {
-        throw AutomationError("Only http:// and https:// addresses are opened, not '" + url + "'");
+        throw AutomationError(
+            Translate("Only http:// and https:// addresses are opened, not '%s'", {url}));
     }
     std::string failures;
     for (const std::string& command : BrowserCommands(std::getenv("BROWSER"))) {
@@ -134,7 +135,7 @@ void OpenInNewBrowser(const std::string& url) {
         }
         failures += (failures.empty() ? "" : "; ") + arguments.front() + ": " + *error;
     }
-    throw AutomationError("Cannot start a browser (" + failures + ")");
+    throw AutomationError(Translate("Cannot start a browser (%s)", {failures}));
 }
 
 }  // namespace kkuuk::automation

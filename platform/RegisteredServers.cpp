@@ -1,5 +1,6 @@
 #include "Automation.h"
 #include "BrowserServer.h"
+#include "messages/Translation.h"
 
 namespace kkuuk::automation {
 namespace {
@@ -23,7 +24,7 @@ AutomationObject AutomationObject::Create(std::string_view progId) {
             return AutomationObject(server.create());
         }
     }
-    throw AutomationError("Invalid class string");
+    throw AutomationError(Translate("Invalid class string"));
 }
 
 }  // namespace kkuuk::automation

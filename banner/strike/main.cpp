@@ -21,6 +21,7 @@
 #include "banner/StrikeWriter.h"
 #include "banner/TextMetrics.h"
 #include "banner/TextUnits.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -56,7 +57,8 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
-    std::cerr << "kkuuk-strike: " << problem << "\nTry 'kkuuk-strike --help'.\n";
+    std::cerr << "kkuuk-strike: " << problem << "\n"
+              << Translate("Try 'kkuuk-strike --help'.") << "\n";
     std::exit(2);
 }
 
@@ -66,7 +68,7 @@ Options Parse(int argc, char** argv) {
         const std::string_view argument = argv[i];
         const auto value = [&]() -> std::string {
             if (i + 1 >= argc) {
-                Usage(std::string(argument) + " needs a file");
+                Usage(Translate("%s needs a file", {argument}));
             }
             return argv[++i];
         };
@@ -86,11 +88,11 @@ Options Parse(int argc, char** argv) {
         } else if (argument == "--missing") {
             options.missing = value();
         } else {
-            Usage("unknown argument '" + std::string(argument) + "'");
+            Usage(Translate("unknown argument '%s'", {argument}));
         }
     }
     if (options.output.empty()) {
-        Usage("no --output file given");
+        Usage(Translate("no --output file given"));
     }
     return options;
 }
@@ -104,14 +106,14 @@ void WriteFile(const std::string& path, std::string_view content) {
         file.close();
         if (!file) {
             std::filesystem::remove(temporary);
-            throw std::runtime_error("Cannot write '" + path + "'");
+            throw std::runtime_error(Translate("Cannot write '%s'", {path}));
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary);
-        throw std::runtime_error("Cannot write '" + path + "': " + error.message());
+        throw std::runtime_error(Translate("Cannot write '%s': %s", {path, error.message()}));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "WindowText.h"
 #include "banner/BuildBanner.h"
 #include "banner/WindowsText.h"
+#include "messages/Translation.h"
 #include "platform/Automation.h"
 
 TForm1* Form1 = nullptr;
@@ -63,8 +64,8 @@ TForm1::TForm1(HandlerGuard guard) : guard_(guard) {
     CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (!handle_) {
-        throw std::runtime_error("Cannot create the window: " +
-                                 kkuuk::SystemMessage(GetLastError()));
+        throw std::runtime_error(kkuuk::Translate("Cannot create the window: %s",
+                                                  {kkuuk::SystemMessage(GetLastError())}));
     }
 }
 
