@@ -2,7 +2,8 @@
 // the error box and leaves the banner box as it was. The program finds its font beside itself,
 // so the test copies itself into a layout of its own with a damaged font and runs there, at
 // 120 dpi, where the glyphs come from the font file: once with the font cut short, once with
-// its glyph widths zeroed, which only the font's digest shows.
+// its glyph widths zeroed, which only the font's digest shows; and under a Korean locale, where
+// the error and the box's button are Korean.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 
 #include "app/Application.h"
+#include "messages/Translation.h"
 #include "ui/Unit1.h"
 
 extern char** environ;
@@ -23,6 +25,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kInLayout = "KKUUK_DAMAGED_FONT_LAYOUT";
+constexpr const char* kKorean = "KKUUK_DAMAGED_FONT_IN_KOREAN";
 constexpr qint64 kCut = 5'000'000;  // the font opens, and then every glyph would be blank
 
 QByteArray CutFont(const QByteArray& font) {
@@ -69,11 +72,13 @@ private slots:
 
         QString title;
         QString text;
+        QString button;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 title = box->windowTitle();
                 text = box->text();
+                button = box->button(QMessageBox::Ok)->text();
                 box->done(QMessageBox::Ok);
             }
         });
@@ -84,7 +89,14 @@ private slots:
 
         QCOMPARE(title, QCoreApplication::applicationName());
         const QString font = QFileInfo(FontInLayout()).canonicalFilePath();
-        QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+        if (qEnvironmentVariableIsEmpty(kKorean)) {
+            QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+            QCOMPARE(button, QStringLiteral("OK"));
+        } else {
+            QVERIFY2(text.startsWith("'" + font + "' 글꼴을 불러올 수 없습니다: "),
+                     qPrintable(text));
+            QCOMPARE(button, QStringLiteral("확인"));
+        }
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("earlier"));
     }
 };
@@ -93,7 +105,7 @@ namespace {
 
 // Copies this program into bin/ of a new layout, with the font damaged by damage in share/, and
 // runs the copy there.
-int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
+int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&), bool korean = false) {
     QTemporaryDir layout;
     const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
     const QString fonts = layout.filePath("share/kkuuk/fonts");
@@ -107,6 +119,10 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
         return 1;
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    if (korean && !QFile::link(QStringLiteral(KKUUK_LOCALE_DIR), layout.filePath("share/locale"))) {
+        qCritical("cannot link the catalogues into %s", qPrintable(layout.path()));
+        return 1;
+    }
     // The offscreen platform's one screen, at 120 dpi.
     QFile screens(layout.filePath("screens.json"));
     if (!screens.open(QIODevice::WriteOnly) ||
@@ -117,6 +133,11 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
         return 1;
     }
     qputenv(kInLayout, "1");
+    if (korean) {
+        qputenv(kKorean, "1");
+        qputenv("LC_ALL", "ko_KR.UTF-8");
+        qputenv("LOCPATH", KKUUK_TEST_LOCALES);
+    }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // so that the window sees the screen's 120 dpi
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     const QByteArray path = program.toLocal8Bit();
@@ -135,9 +156,11 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty(kInLayout)) {
-        const int cut = RunInLayout(argv, CutFont);
-        return cut != 0 ? cut : RunInLayout(argv, WithoutGlyphWidths);
+        int status = RunInLayout(argv, CutFont);
+        status = status != 0 ? status : RunInLayout(argv, WithoutGlyphWidths);
+        return status != 0 ? status : RunInLayout(argv, CutFont, true);
     }
+    kkuuk::UseUserLanguage();
     kkuuk::Application application(argc, argv);
     DamagedFontTest test;
     return QTest::qExec(&test, argc, argv);
