@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "WindowSystemStart.h"
-#include "banner/FontFiles.h"
+#include "banner/Banner.h"
 #include "messages/Translation.h"
 
 namespace kkuuk {

@@ -5,6 +5,7 @@
 #include "CompanionOptionTable.h"
 #include "CompanionOptions.h"
 #include "Filters.h"
+#include "system/CommandLine.h"
 
 namespace kkuuk {
 namespace {
@@ -40,44 +41,19 @@ written, 2 for a usage error.
 #ifdef _WIN32
 constexpr std::string_view kInputRule = R"(
 Standard input: a console is read as typed, a line ending a text, and Ctrl+Z at the start
-of a line ends the input. A line of a pipe or file that is not UTF-8 is read in the console's
-input code page (chcp; 949 on Korean Windows), or without a console in the system's ANSI
-code page. /? prints this help.
+of a line ends the input. A pipe or file that begins with a UTF-16 byte-order mark (Notepad's
+"Unicode", the files of Windows PowerShell 5.1's > and Out-File) is read as UTF-16. Otherwise a
+line that is not UTF-8 is read in the console's input code page (chcp; 949 on Korean Windows),
+or without a console in the system's ANSI code page. Windows PowerShell 5.1 pipes text to a
+program in $OutputEncoding, ASCII unless set, where Hangul becomes "?"; first
+  $OutputEncoding = [Text.UTF8Encoding]::new($false)
+makes it send UTF-8. /? prints this help.
 )";
 #else
 constexpr std::string_view kInputRule = "";
 #endif
 
-constexpr std::size_t kHelpColumn = 22;
-
-// "  -w, --width N", padded to the column where the option's help begins.
-void AppendEntry(std::string& help, std::string_view names, std::string_view text) {
-    help += "  ";
-    help += names;
-    help.append(kHelpColumn - 2 > names.size() ? kHelpColumn - 2 - names.size() : 1, ' ');
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (start != 0) {
-            help.append(kHelpColumn, ' ');
-        }
-        help += text.substr(start, end - start);
-        help += '\n';
-        start = end + 1;
-    }
-}
-
-std::string OptionNames(const CompanionOption& option) {
-    std::string names;
-    if (option.shortName != 0) {
-        names += {'-', option.shortName, ',', ' '};
-    }
-    names += option.longName;
-    if (!option.placeholder.empty()) {
-        names += ' ';
-        names += option.placeholder;
-    }
-    return names;
-}
+constexpr HelpLayout kLayout{.column = 22};
 
 std::string FilterNames() {
     std::string names;
@@ -102,9 +78,9 @@ std::string CompanionHelp() {
                 help += '\n';
             }
         }
-        AppendEntry(help, OptionNames(option), option.help);
+        AppendHelpEntry(help, OptionNames(option, kLayout), option.help, kLayout);
         if (option.longName == "--filter") {
-            AppendEntry(help, "-F list", "list the filters: " + FilterNames());
+            AppendHelpEntry(help, "-F list", "list the filters: " + FilterNames(), kLayout);
         }
     }
     help += kGlyphs;

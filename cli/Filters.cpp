@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "UsageError.h"
 #include "messages/Translation.h"
+#include "system/UsageError.h"
 
 namespace kkuuk {
 namespace {

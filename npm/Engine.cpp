@@ -12,10 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "banner/BannerDrawing.h"
-#include "banner/BannerImage.h"
-#include "banner/SignWriter.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 #include "cli/BannerOutput.h"
 #include "cli/BannerPrinter.h"
 #include "cli/Companion.h"

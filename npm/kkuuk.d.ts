@@ -25,7 +25,8 @@ export interface BannerOptions {
  * The banner of text as kkuuk-banner prints it: 13 lines of signs, each ending in LF (CR LF
  * with crlf), or several such banners with an empty line between them when width wraps the
  * text; "" for an empty text. Rejects with an Error carrying kkuuk-banner's message for a bad
- * option, and for a text that is not valid UTF-16; with a RangeError for a banner longer than a
+ * option, and for a text that is not valid UTF-16; with a RangeError for a sign holding a line
+ * break, and for a banner longer than a
  * JavaScript string can be, or than the engine's memory holds ("out of memory").
  */
 export function banner(text: string, options?: BannerOptions): Promise<string>;

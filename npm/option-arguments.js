@@ -24,6 +24,16 @@ function sign(key, value) {
     return value;
 }
 
+// A line break in a sign would break the banner's rows; kkuuk-banner refuses it with these words.
+function oneLine(key, value) {
+    const found = /[\n\v\f\r\u0085\u2028\u2029]/u.exec(value);
+    if (found) {
+        const name = `U+${found[0].codePointAt(0).toString(16).toUpperCase().padStart(4, "0")}`;
+        throw new RangeError(`option ${key} takes a string without a line break, not one holding ${name}`);
+    }
+    return value;
+}
+
 function wholeNumber(key, value) {
     if (typeof value !== "number" && typeof value !== "string") {
         throw new TypeError(`option ${key} takes a number, not ${typeof value}`);
@@ -44,7 +54,7 @@ export function optionArguments(options) {
         switch (key) {
             case "ink":
             case "paper":
-                list.push([`--${key}`, key, sign(key, value)]);
+                list.push([`--${key}`, key, oneLine(key, sign(key, value))]);
                 break;
             case "dpi":
             case "width":

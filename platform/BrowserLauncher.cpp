@@ -1,14 +1,12 @@
 #include "BrowserLauncher.h"
+#include "messages/Translation.h"
 
 #include <QProcess>
 #include <QStringList>
 #include <cstdlib>
 #include <optional>
 
-#include "Automation.h"
-#include "messages/Translation.h"
-
-namespace kkuuk::automation {
+namespace kkuuk::browser {
 namespace {
 
 std::vector<std::string> SplitWords(std::string_view command) {
@@ -44,7 +42,7 @@ std::vector<std::string> SplitWords(std::string_view command) {
         }
     }
     if (quote) {
-        throw AutomationError(Translate("Unbalanced quote in the browser command '%s'", {command}));
+        throw BrowserError(Translate("Unbalanced quote in the browser command '%s'", {command}));
     }
     if (inWord) {
         words.push_back(std::move(word));
@@ -109,7 +107,7 @@ std::vector<std::string> BrowserCommands(const char* browserVariable) {
 std::vector<std::string> CommandArguments(std::string_view command, std::string_view url) {
     std::vector<std::string> words = SplitWords(command);
     if (words.empty()) {
-        throw AutomationError(Translate("The browser command '%s' is empty", {command}));
+        throw BrowserError(Translate("The browser command '%s' is empty", {command}));
     }
     bool substituted = false;
     for (std::string& word : words) {
@@ -121,9 +119,9 @@ std::vector<std::string> CommandArguments(std::string_view command, std::string_
     return words;
 }
 
-void OpenInNewBrowser(const std::string& url) {
+void OpenInBrowser(const std::string& url) {
     if (!IsWebAddress(url)) {
-        throw AutomationError(
+        throw BrowserError(
             Translate("Only http:// and https:// addresses are opened, not '%s'", {url}));
     }
     std::string failures;
@@ -135,7 +133,7 @@ void OpenInNewBrowser(const std::string& url) {
         }
         failures += (failures.empty() ? "" : "; ") + arguments.front() + ": " + *error;
     }
-    throw AutomationError(Translate("Cannot start a browser (%s)", {failures}));
+    throw BrowserError(Translate("Cannot start a browser (%s)", {failures}));
 }
 
-}  // namespace kkuuk::automation
+}  // namespace kkuuk::browser

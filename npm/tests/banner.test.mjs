@@ -146,6 +146,10 @@ test("what kkuuk-banner has no words for", async () => {
         [["ab\ud800c"], Error, "text: invalid UTF-16 at offset 2 (a lone surrogate)"],
         [["\udc00"], Error, "text: invalid UTF-16 at offset 0 (a lone surrogate)"],
         [["즐", { ink: "\ud800" }], Error, "option ink takes a non-empty UTF-8 string"],
+        [["즐", { ink: "a\nb" }], RangeError,
+            "option ink takes a string without a line break, not one holding U+000A"],
+        [["즐", { paper: "\u2029" }], RangeError,
+            "option paper takes a string without a line break, not one holding U+2029"],
         [["즐", { dpi: 120 }], Error,
             "Cannot draw text at 15 px to the em: this program holds its glyphs at 12 px only"],
     ];

@@ -1,9 +1,10 @@
 // The window with a damaged Galmuri11.ttf beside it: a click on "꾸욱" shows the font's error in
 // the error box and leaves the banner box as it was. The program finds its font beside itself,
-// so the test copies itself into a layout of its own with a damaged font and runs there, at
-// 120 dpi, where the glyphs come from the font file: once with the font cut short, once with
-// its glyph widths zeroed, which only the font's digest shows; and under a Korean locale, where
-// the error and the box's button are Korean.
+// so the test copies itself into a layout of its own with a damaged font and runs there, on a
+// screen of 120 dpi, with a character beyond the built-in strike, whose glyph comes from the
+// font file: once with the font cut short, once with its glyph widths zeroed, which only the
+// font's digest shows; and under a Korean locale, where the error and the box's button are
+// Korean.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 
 #include "app/Application.h"
 #include "messages/Translation.h"
+#include "ui/ComposingLineEdit.h"
 #include "ui/Unit1.h"
 
 extern char** environ;
@@ -64,11 +66,11 @@ class DamagedFontTest : public QObject {
 private slots:
     void clickShowsTheFontErrorAndKeepsTheBanner() {
         TForm1 form(kkuuk::Application::Guard);
-        Form1 = &form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(qRound(form.screen()->logicalDotsPerInchY()), 120);
         form.Memo1->setPlainText(QStringLiteral("earlier"));
+        form.Edit1->setText(QStringLiteral("佈"));
 
         QString title;
         QString text;
@@ -85,7 +87,6 @@ private slots:
         poll.start(10);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         poll.stop();
-        Form1 = nullptr;
 
         QCOMPARE(title, QCoreApplication::applicationName());
         const QString font = QFileInfo(FontInLayout()).canonicalFilePath();

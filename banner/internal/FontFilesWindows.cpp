@@ -6,8 +6,8 @@
 #include <string>
 
 #include "FontFace.h"
-#include "WindowsText.h"
 #include "messages/Translation.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 

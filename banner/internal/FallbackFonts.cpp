@@ -2,6 +2,7 @@
 
 #include "FontFace.h"
 #include "messages/Translation.h"
+#include "system/SystemError.h"
 
 namespace kkuuk {
 namespace {
@@ -45,7 +46,7 @@ void FallbackFonts::Start() {
     started_ = true;
     try {
         fc_ = &loader_();
-    } catch (const FontError&) {
+    } catch (const SystemError&) {
         return;  // no fontconfig: nothing to fall back to
     }
     config_ = {fc_->InitLoadConfigAndFonts(), {fc_}};

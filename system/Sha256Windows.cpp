@@ -3,8 +3,8 @@
 #include <bcrypt.h>
 
 #include <cstdint>
-#include "FontError.h"
 #include "Sha256.h"
+#include "SystemError.h"
 #include "messages/Translation.h"
 
 namespace kkuuk {
@@ -12,7 +12,7 @@ namespace {
 
 void Check(NTSTATUS status, const char* step) {
     if (!BCRYPT_SUCCESS(status)) {
-        throw FontError(Translate("Cannot compute SHA-256: %s failed", {step}));
+        throw SystemError(Translate("Cannot compute SHA-256: %s failed", {step}));
     }
 }
 

@@ -35,7 +35,7 @@ std::string FreeTypeErrorText(FT_Error error) {
 FreeTypeLibrary::FreeTypeLibrary() {
     FT_Library library = nullptr;
     if (const FT_Error error = FreeType::Get().InitFreeType(&library)) {
-        throw FontError("Cannot start FreeType: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot start FreeType: %s", {FreeTypeErrorText(error)}));
     }
     library_.reset(library);
 }

@@ -5,7 +5,7 @@
 namespace kkuuk {
 
 // A shared library opened with dlopen for the life of the process, like the faces found
-// through it. Throws FontError when it cannot be opened (failure, as "Cannot load FreeType to
+// through it. Throws SystemError when it cannot be opened (failure, as "Cannot load FreeType to
 // draw glyphs: %s", with the loader's reason) or lacks a function ("Cannot use <what>: it lacks
 // …").
 class LoadedLibrary {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "FontError.h"
-#include "Sha256.h"
 #include "messages/Translation.h"
+#include "system/Sha256.h"
 
 namespace kkuuk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "FontError.h"
+#include "SystemError.h"
 #include "messages/Translation.h"
 
 namespace kkuuk {
@@ -13,14 +13,14 @@ LoadedLibrary::LoadedLibrary(const char* name, std::string what, const char* fai
     : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)), what_(std::move(what)) {
     if (!handle_) {
         const std::string reason = dlerror();
-        throw FontError(Translate(failure, {reason}));
+        throw SystemError(Translate(failure, {reason}));
     }
 }
 
 void* LoadedLibrary::Find(const char* name) const {
     void* function = dlsym(handle_, name);
     if (!function) {
-        throw FontError(Translate("Cannot use %s: it lacks %s", {what_, name}));
+        throw SystemError(Translate("Cannot use %s: it lacks %s", {what_, name}));
     }
     return function;
 }
