@@ -46,7 +46,7 @@ void PrintFilterList(ByteSink& out) {
     for (const Filter& filter : AllFilters()) {
         out.Write(filter.name);
         out.Write(std::string(longest + 2 - filter.name.size(), ' '));
-        out.Write(filter.description);
+        out.Write(Translate(filter.description));
         out.Write("\n");
     }
 }

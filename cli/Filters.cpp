@@ -131,15 +131,17 @@ SignGrid Border(const SignGrid& g) {
 
 const std::vector<Filter>& AllFilters() {
     static const std::vector<Filter> filters = {
-        {"crop", "remove the rows and columns around the text that hold only paper", Crop,
-         MoveCropped},
-        {"flip", "mirror left to right", Flip, MoveFlipped},
-        {"flop", "turn upside down", Flop, MoveFlopped},
-        {"180", "turn half a turn (flip and flop)", Rotate180, MoveRotated180},
-        {"left", "turn a quarter turn counter-clockwise", RotateLeft, MoveRotatedLeft},
-        {"right", "turn a quarter turn clockwise, a vertical banner for narrow screens",
+        {"crop", Translatable("remove the rows and columns around the text that hold only paper"),
+         Crop, MoveCropped},
+        {"flip", Translatable("mirror left to right"), Flip, MoveFlipped},
+        {"flop", Translatable("turn upside down"), Flop, MoveFlopped},
+        {"180", Translatable("turn half a turn (flip and flop)"), Rotate180, MoveRotated180},
+        {"left", Translatable("turn a quarter turn counter-clockwise"), RotateLeft,
+         MoveRotatedLeft},
+        {"right",
+         Translatable("turn a quarter turn clockwise, a vertical banner for narrow screens"),
          RotateRight, MoveRotatedRight},
-        {"border", "surround the banner with one ring of ink", Border, MoveBordered},
+        {"border", Translatable("surround the banner with one ring of ink"), Border, MoveBordered},
     };
     return filters;
 }

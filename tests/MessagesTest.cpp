@@ -5,6 +5,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <clocale>
+#include <cwchar>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -149,6 +152,41 @@ TEST(Messages, OfAFontThatCannotBeUsedAreKoreanUnderAKoreanLocale) {
         EXPECT_EQ(result.status, 1) << environment.front();
         EXPECT_EQ(result.err, expected) << environment.front();
     }
+}
+
+// Measured by the C library's wcwidth under a UTF-8 locale, where Hangul takes two columns.
+std::size_t TerminalColumns(const std::string& line) {
+    std::mbstate_t state{};
+    std::wstring wide(line.size(), L'\0');
+    const char* bytes = line.c_str();
+    const std::size_t count = std::mbsrtowcs(wide.data(), &bytes, wide.size(), &state);
+    EXPECT_NE(count, static_cast<std::size_t>(-1)) << line;
+    const int columns = wcswidth(wide.c_str(), count);
+    EXPECT_GE(columns, 0) << line;
+    return static_cast<std::size_t>(columns);
+}
+
+TEST(Messages, HelpFitsEightyColumnsInKoreanAndInEnglish) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    for (const auto& [environment, usage] :
+         {std::pair{kKorean, "사용법: kkuuk-banner [옵션] [TEXT...]"},
+          std::pair{kPlain, "Usage: kkuuk-banner [OPTIONS] [TEXT...]"}}) {
+        const ProcessResult result =
+            RunProcess(KKUUK_COMPANION_PROGRAM, {{"--help"}, kClosed}, environment);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.out.starts_with(std::string(usage) + "\n")) << result.out;
+        std::size_t widest = 0;
+        for (std::size_t start = 0; start < result.out.size();) {
+            const std::size_t end = result.out.find('\n', start);
+            const std::string line = result.out.substr(start, end - start);
+            EXPECT_LE(TerminalColumns(line), 80U) << environment.front() << ": " << line;
+            widest = std::max(widest, TerminalColumns(line));
+            start = end + 1;
+        }
+        // The paragraphs are filled, not broken early.
+        EXPECT_GE(widest, 76U) << environment.front();
+    }
+    std::setlocale(LC_CTYPE, "C");
 }
 
 #ifdef KKUUK_WINDOW_PROGRAM

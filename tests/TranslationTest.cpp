@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwchar>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "messages/DisplayWidth.h"
 #include "messages/MoCatalogue.h"
 #include "messages/Translation.h"
 #include "messages/UserLanguages.h"
@@ -81,6 +84,32 @@ TEST(LanguagesFromEnvironment, FollowsThePosixOrderAndIgnoresLanguageUnderC) {
         };
         EXPECT_EQ(LanguagesFromEnvironment(variable), languages);
     }
+}
+
+TEST(DisplayWidth, AgreesWithTheCLibraryButTakesTheSquaresAsWide) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    for (const std::string_view text :
+         {"kkuuk-banner", "꾸욱 즐", "각", "佈 (U+4F48)", "🟥⬜", "e\u0301", "ｶﾅ", "中文"}) {
+        std::wstring wide(text.size(), L'\0');
+        std::mbstate_t state{};
+        const char* bytes = text.data();
+        const std::size_t count = std::mbsrtowcs(wide.data(), &bytes, wide.size(), &state);
+        ASSERT_NE(count, static_cast<std::size_t>(-1)) << text;
+        EXPECT_EQ(static_cast<int>(DisplayWidth(text)), wcswidth(wide.c_str(), count)) << text;
+    }
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(DisplayWidth("■□"), 4U);
+    EXPECT_EQ(DisplayWidth("a\xff\xe2\x96" "b"), 5U);  // bytes of no whole character: one each
+}
+
+TEST(LayOutText, WrapsParagraphsByColumnsAndKeepsExamples) {
+    EXPECT_EQ(WrapToWidth("가나 다라 마", 9), (std::vector<std::string>{"가나 다라", "마"}));
+    EXPECT_EQ(WrapToWidth("가나다라마바사 a", 4),
+              (std::vector<std::string>{"가나다라마바사", "a"}));
+    EXPECT_EQ(WrapToWidth("", 4), std::vector<std::string>{""});
+    EXPECT_EQ(LayOutText("one two\nthree four\n  kkuuk-banner 즐\nfive\n", 10),
+              (std::vector<std::string>{"one two", "three four", "  kkuuk-banner 즐", "five"}));
+    EXPECT_EQ(LayOutText("a b\n\nc", 80), (std::vector<std::string>{"a b", "", "c"}));
 }
 
 }  // namespace
