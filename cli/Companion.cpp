@@ -5,6 +5,7 @@
 
 #include "BannerPrinter.h"
 #include "CompanionOptions.h"
+#include "messages/DisplayWidth.h"
 #include "messages/Translation.h"
 
 namespace kkuuk {
@@ -38,6 +39,21 @@ void PrintInputLines(ByteSource& in, ByteSink& out, BannerPrinter& printer) {
     splitter.Finish(printer);
 }
 
+// "kkuuk-banner: " and the hint, its further lines under its first, within 80 columns.
+void WriteHint(ByteSink& err, std::string_view hint) {
+    constexpr std::size_t kColumns = 80;
+    const std::size_t indent = DisplayWidth(kProgram);
+    std::string text(kProgram);
+    for (const std::string& line : WrapToWidth(hint, kColumns - indent)) {
+        text += line;
+        text += '\n';
+        text.append(indent, ' ');
+    }
+    text.resize(text.size() - indent);
+    err.Write(text);
+    err.Flush();
+}
+
 void PrintFilterList(ByteSink& out) {
     std::size_t longest = 0;
     for (const Filter& filter : AllFilters()) {
@@ -67,8 +83,7 @@ int Run(const CompanionOptions& options, ByteSource& in, ByteSink& out, ByteSink
     BannerPrinter printer(options, out, err);
     if (options.words.empty()) {
         if (const std::string hint = in.TypingHint(); !hint.empty()) {
-            err.Write(std::string(kProgram) + std::string(hint) + "\n");
-            err.Flush();
+            WriteHint(err, hint);
         }
         PrintInputLines(in, out, printer);
     } else {
