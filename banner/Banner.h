@@ -12,3 +12,4 @@
 #include "internal/TextMetrics.h"
 #include "internal/TextUnits.h"
 #include "internal/Utf8.h"
+#include "internal/WholeBanner.h"
