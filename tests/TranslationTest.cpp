@@ -77,12 +77,13 @@ TEST(LanguagesFromEnvironment, FollowsThePosixOrderAndIgnoresLanguageUnderC) {
         {{{"LC_ALL", ""}, {"LANG", "ko_KR.eucKR@x"}}, {"ko_KR"}},
         {{}, {}},
     };
-    for (const auto& [environment, languages] : cases) {
+    for (const auto& testCase : cases) {
+        const Environment& environment = testCase.environment;
         const auto variable = [&](const char* name) -> const char* {
             const auto found = environment.find(name);
             return found == environment.end() ? nullptr : found->second.c_str();
         };
-        EXPECT_EQ(LanguagesFromEnvironment(variable), languages);
+        EXPECT_EQ(LanguagesFromEnvironment(variable), testCase.languages);
     }
 }
 
