@@ -5,6 +5,7 @@
 // banner, the whole banner with each line ending in LF; broken that this worker is to be
 // replaced, its engine broken or grown too large. life names a lock this worker holds until it
 // ends, which tells the page it is gone; the worker answers { held } once it holds it.
+import { engineLoadFailure } from "./banner-maker.js";
 import { banner, ready } from "./kkuuk.js";
 
 // The longest banner, in UTF-16 units with its line breaks, that the box takes within about
@@ -24,16 +25,6 @@ function tooLongMessage(length) {
 // JavaScript library's are, and its kinds of error tell them apart.
 const kEngineStopped = "꾸욱 엔진이 멈췄습니다. 엔진을 새로 시작합니다. 현수막은 그대로 두었습니다.";
 const kInvalidText = "이 글은 현수막으로 바꿀 수 없습니다. 올바르지 않은 문자가 들어 있습니다.";
-
-function loadFailure(error) {
-    if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
-        return "이 브라우저는 엔진에 필요한 WebAssembly 기능을 지원하지 않습니다. 브라우저를 업데이트해 주세요.";
-    }
-    if (error instanceof TypeError) {
-        return "엔진 파일을 받지 못했습니다. 인터넷 연결을 확인하고 페이지를 새로 고쳐 주세요.";
-    }
-    return "엔진을 시작하지 못했습니다. 페이지를 새로 고쳐 주세요.";
-}
 
 // The banner of text in one string, made whole by the engine. A banner longer than the page can
 // show is refused whole, so the box stays as it was, and the worker is replaced: its engine keeps
@@ -68,7 +59,7 @@ async function start(wasm) {
         await ready(wasm);
         postMessage({ ready: true });
     } catch (error) {
-        postMessage({ ready: false, error: loadFailure(error) });
+        postMessage({ ready: false, error: engineLoadFailure(error) });
     }
 }
 
