@@ -10,6 +10,7 @@
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
 #include "TextMetrics.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -77,7 +78,7 @@ FontFace OpenMainFace(const FreeTypeLibrary& library, const std::string& path,
                                                    : ReadDigestedFontFile(path);
     FontFace face(library, std::move(file.bytes), path);
     if (!face.IsUsableInMonochrome()) {
-        throw FontError("Cannot use font '" + path + "': it has no scalable outlines");
+        throw FontError(Translate("Cannot use font '%s': it has no scalable outlines", {path}));
     }
     if (!expectedSha256.empty()) {
         CheckFontDigest(file.sha256, path, expectedSha256);
@@ -180,9 +181,9 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
 void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
                                      Glyph& glyph) {
     if (const FT_Error error = Rasterise(face, glyphIndex, pixelsPerEm, glyph)) {
-        throw FontError("Cannot draw glyph " + std::to_string(glyphIndex) + " of font '" +
-                        face.Path() + "' at " + std::to_string(pixelsPerEm) +
-                        " px: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot draw glyph %s of font '%s' at %s px: %s",
+                                  {std::to_string(glyphIndex), face.Path(),
+                                   std::to_string(pixelsPerEm), FreeTypeErrorText(error)}));
     }
 }
 

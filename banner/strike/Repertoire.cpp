@@ -11,6 +11,7 @@
 #include "CodePage949.h"
 #include "banner/internal/FontFace.h"
 #include "banner/internal/TextUnits.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -59,7 +60,8 @@ std::optional<char32_t> Decode(iconv_t cd, const std::string& bytes) {
 std::set<char32_t> CodePage949Repertoire() {
     iconv_t opened = iconv_open("UTF-32LE", "CP949");
     if (IsIconvFailure(opened)) {
-        throw std::runtime_error("The C library cannot convert from code page 949 (CP949)");
+        throw std::runtime_error(
+            Translate("The C library cannot convert from code page 949 (CP949)"));
     }
     const std::unique_ptr<void, IconvClose> cd(opened);
     std::set<char32_t> characters;
