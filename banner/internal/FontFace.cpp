@@ -73,7 +73,7 @@ FontFace::FontFace(const FreeTypeLibrary& library, std::vector<unsigned char> by
     FT_Face face = nullptr;
     if (const FT_Error error = FreeType::Get().NewMemoryFace(
             library.get(), bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face)) {
-        throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot load font '%s': %s", {path, FreeTypeErrorText(error)}));
     }
     TakeFace(face, 0);
 }
