@@ -3,13 +3,18 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTranslator>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "WindowSystemStart.h"
 #include "banner/Banner.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -28,7 +33,9 @@ QStringList RegisterBannerFont() {
         qWarning("kkuuk: %s", error.what());
     }
     if (id < 0) {
-        qWarning("kkuuk: cannot load the font %s; Korean text may show as boxes", path.c_str());
+        const std::string warning =
+            Translate("cannot load the font %s; Korean text may show as boxes", {path});
+        qWarning("kkuuk: %s", warning.c_str());
         return {};
     }
     return QFontDatabase::applicationFontFamilies(id);
@@ -46,6 +53,17 @@ void SubstituteKoreanFaces(const QStringList& bannerFamilies) {
             bannerFamilies);
 }
 
+// Qt's own words, as its dialogs' buttons, in the user's language, from Qt's translations
+// (Debian's qt6-translations-l10n).
+void LoadQtTranslations(QApplication& application) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator->setParent(&application);
+        QApplication::installTranslator(translator.release());
+    }
+}
+
 }  // namespace
 }  // namespace kkuuk
 
@@ -59,6 +77,7 @@ namespace kkuuk {
 Application::Application(int& argc, char** argv)
     : QApplication(window_system_start::Watch(argc), argv) {
     window_system_start::Done();
+    LoadQtTranslations(*this);
     RegisterResources();
     SubstituteKoreanFaces(RegisterBannerFont());
     setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));

@@ -7,6 +7,7 @@
 #include "CompactBanner.h"
 #include "Terminal.h"
 #include "banner/Banner.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -120,7 +121,7 @@ void BannerPrinter::PrintText() {
         spare_ = std::move(whole);
     }
     if (invalid) {
-        Warn("invalid UTF-8 at byte offset " + std::to_string(*invalid));
+        Warn(Translate("invalid UTF-8 at byte offset %s", {std::to_string(*invalid)}));
         failed_ = true;
         return;
     }
@@ -175,9 +176,11 @@ void BannerPrinter::WarnIfBounded() {
         return;
     }
     boundWarned_ = true;
-    Warn("wrapping holds at most " + std::to_string(kMaxHeldCharacters) +
-         " characters between two places where a banner can end, and this text holds more; "
-         "a banner of it may end where the width does not need it");
+    Warn(
+        Translate("wrapping holds at most %s characters between two places where a banner can "
+                  "end, and this text holds more; a banner of it may end where the width does "
+                  "not need it",
+                  {std::to_string(kMaxHeldCharacters)}));
 }
 
 // Each character once a text, however many of its banners hold it: those of characters from
@@ -186,16 +189,17 @@ void BannerPrinter::WarnMissing(const std::vector<char32_t>& characters, std::si
     for (std::size_t i = from; i < characters.size(); ++i) {
         std::string character;
         AppendUtf8(character, characters[i]);
-        Warn("no font has '" + character + "' (" + CodePointName(characters[i]) +
-             "); it is drawn as a box");
+        Warn(Translate("no font has '%s' (%s); it is drawn as a box",
+                       {character, CodePointName(characters[i])}));
     }
 }
 
 // Past the characters named one by one, a count of the rest keeps the warnings short.
 void BannerPrinter::WarnMoreMissing(std::size_t count) {
-    Warn(std::to_string(count) +
-         " more characters that no font has are drawn as boxes; only the first " +
-         std::to_string(MissingCharacters::kNamed) + " are named");
+    Warn(
+        Translate("%s more characters that no font has are drawn as boxes; only the first %s "
+                  "are named",
+                  {std::to_string(count), std::to_string(MissingCharacters::kNamed)}));
 }
 
 void BannerPrinter::PrintImage(const BannerImage& image) {
@@ -220,7 +224,10 @@ void BannerPrinter::PrintImage(const BannerImage& image) {
 
 // A line of input is named only when a message needs its name.
 void BannerPrinter::Warn(std::string_view message) {
-    const std::string where = where_.empty() ? "line " + std::to_string(line_) : where_;
+    // TRANSLATORS: names line %s of standard input in its messages, as
+    // "kkuuk-banner: line 2: invalid UTF-8 at byte offset 0".
+    const std::string where =
+        where_.empty() ? Translate("line %s", {std::to_string(line_)}) : where_;
     err_.Write("kkuuk-banner: " + where + ": " + std::string(message) + "\n");
     err_.Flush();
 }

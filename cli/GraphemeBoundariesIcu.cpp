@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GraphemeBoundaries.h"
+#include "messages/Translation.h"
 
 extern const unsigned char kkuuk_grapheme_rules[];
 extern const std::size_t kkuuk_grapheme_rules_size;
@@ -22,8 +23,8 @@ using BreakIterator = std::unique_ptr<UBreakIterator, BreakIteratorCloser>;
 
 void Check(UErrorCode status) {
     if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("Cannot split text into characters: ") +
-                                 u_errorName(status));
+        throw std::runtime_error(
+            Translate("Cannot split text into characters: %s", {u_errorName(status)}));
     }
 }
 

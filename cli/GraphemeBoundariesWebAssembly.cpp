@@ -3,6 +3,7 @@
 
 #include "GraphemeBoundaries.h"
 #include "WebAssemblyHost.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -13,8 +14,8 @@ std::vector<std::size_t> GraphemeBoundaries(std::u16string_view text) {
     std::vector<int> ends(text.size());
     const int count = HostGraphemeEnds(text.data(), static_cast<int>(text.size()), ends.data());
     if (count < 0) {
-        throw std::runtime_error(
-            "Cannot split text into characters: this JavaScript engine has no Intl.Segmenter");
+        throw std::runtime_error(Translate(
+            "Cannot split text into characters: this JavaScript engine has no Intl.Segmenter"));
     }
     return std::vector<std::size_t>(ends.begin(), ends.begin() + count);
 }

@@ -1,11 +1,13 @@
 #include "FreeType.h"
 
 #include "LoadedLibrary.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
 FreeType FreeType::Load(const char* library) {
-    const LoadedLibrary loaded(library, "FreeType", "draw glyphs");
+    const LoadedLibrary loaded(library, "FreeType",
+                               Translatable("Cannot load FreeType to draw glyphs: %s"));
     FreeType ft{};
     loaded.Resolve(ft.InitFreeType, "FT_Init_FreeType");
     loaded.Resolve(ft.DoneFreeType, "FT_Done_FreeType");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BannerRows.h"
+#include "messages/Translation.h"
 
 void MemoBox::Show(std::string_view text, bool replace) {
     // The box keeps no line break after its last line.
@@ -21,10 +22,10 @@ void MemoBox::Show(std::string_view text, bool replace) {
 
 void MemoView::ExpectLines(int lines, std::size_t size) {
     if (const std::size_t signs = size / kkuuk::kInk.size(); signs > kWidestBanner) {
-        throw std::length_error("The banner of this text would be " + std::to_string(signs) +
-                                " signs wide, and the window shows banners of up to " +
-                                std::to_string(kWidestBanner) +
-                                " signs; kkuuk-banner makes wider ones.");
+        throw std::length_error(
+            kkuuk::Translate("The banner of this text would be %s signs wide, and the window shows "
+                             "banners of up to %s signs; kkuuk-banner makes wider ones.",
+                             {std::to_string(signs), std::to_string(kWidestBanner)}));
     }
     collected_.ExpectLines(lines, size);
 }

@@ -2,6 +2,7 @@
 
 #include "FontError.h"
 #include "FontFileBytes.h"
+#include "messages/Translation.h"
 #include "system/Sha256.h"
 
 namespace kkuuk {
@@ -17,9 +18,9 @@ DigestedFontFile ReadDigestedFontFile(const std::string& path) {
 void CheckFontDigest(std::string_view sha256, const std::string& path,
                      std::string_view expectedSha256) {
     if (sha256 != expectedSha256) {
-        throw FontError("Cannot load font '" + path +
-                        "': its contents are damaged (the file is not the Galmuri11.ttf this "
-                        "program was built with)");
+        throw FontError(Translate("Cannot load font '%s': %s",
+                                  {path, Translate("its contents are damaged (the file is not the "
+                                                   "Galmuri11.ttf this program was built with)")}));
     }
 }
 

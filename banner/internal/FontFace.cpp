@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "FontFileCheck.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -35,7 +36,7 @@ std::string FreeTypeErrorText(FT_Error error) {
 FreeTypeLibrary::FreeTypeLibrary() {
     FT_Library library = nullptr;
     if (const FT_Error error = FreeType::Get().InitFreeType(&library)) {
-        throw FontError("Cannot start FreeType: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot start FreeType: %s", {FreeTypeErrorText(error)}));
     }
     library_.reset(library);
 }
@@ -50,7 +51,7 @@ std::string OpenFailure(const std::string& path, FT_Error error) {
         return std::strerror(errno);
     }
     if (S_ISDIR(status.st_mode)) {
-        return "it is a folder, not a font file";
+        return Translate("it is a folder, not a font file");
     }
     return FreeTypeErrorText(error);
 }
@@ -61,7 +62,7 @@ FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int 
     : path_(path) {
     FT_Face face = nullptr;
     if (const FT_Error error = FreeType::Get().NewFace(library.get(), path.c_str(), index, &face)) {
-        throw FontError("Cannot load font '" + path + "': " + OpenFailure(path, error));
+        throw FontError(Translate("Cannot load font '%s': %s", {path, OpenFailure(path, error)}));
     }
     TakeFace(face, index);
 }
@@ -72,7 +73,7 @@ FontFace::FontFace(const FreeTypeLibrary& library, std::vector<unsigned char> by
     FT_Face face = nullptr;
     if (const FT_Error error = FreeType::Get().NewMemoryFace(
             library.get(), bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face)) {
-        throw FontError("Cannot load font '" + path + "': " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot load font '%s': %s", {path, FreeTypeErrorText(error)}));
     }
     TakeFace(face, 0);
 }
@@ -98,8 +99,8 @@ void FontFace::SetPixelSize(int pixelsPerEm) {
     }
     if (const FT_Error error =
             FreeType::Get().SetPixelSizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
-        throw FontError("Cannot size font '" + path_ + "' to " + std::to_string(pixelsPerEm) +
-                        " px: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot size font '%s' to %s px: %s",
+                                  {path_, std::to_string(pixelsPerEm), FreeTypeErrorText(error)}));
     }
     pixelSize_ = pixelsPerEm;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "FontError.h"
+#include "messages/Translation.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -81,14 +82,15 @@ const char* KindOfNonFile(unsigned mode) {
         const char* words;
     };
     static constexpr Kind kKinds[] = {
-        {[](unsigned m) { return S_ISDIR(m); }, "it is a folder, not a font file"},
-        {[](unsigned m) { return S_ISFIFO(m); }, "it is a named pipe, not a font file"},
+        {[](unsigned m) { return S_ISDIR(m); }, Translatable("it is a folder, not a font file")},
+        {[](unsigned m) { return S_ISFIFO(m); },
+         Translatable("it is a named pipe, not a font file")},
 #ifdef S_ISSOCK
-        {[](unsigned m) { return S_ISSOCK(m); }, "it is a socket, not a font file"},
+        {[](unsigned m) { return S_ISSOCK(m); }, Translatable("it is a socket, not a font file")},
 #endif
-        {[](unsigned m) { return S_ISCHR(m); }, "it is a device, not a font file"},
+        {[](unsigned m) { return S_ISCHR(m); }, Translatable("it is a device, not a font file")},
 #ifdef S_ISBLK
-        {[](unsigned m) { return S_ISBLK(m); }, "it is a device, not a font file"},
+        {[](unsigned m) { return S_ISBLK(m); }, Translatable("it is a device, not a font file")},
 #endif
     };
     for (const Kind& kind : kKinds) {
@@ -96,16 +98,16 @@ const char* KindOfNonFile(unsigned mode) {
             return kind.words;
         }
     }
-    return "it is not a plain file";
+    return Translatable("it is not a plain file");
 }
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& why) {
-    throw FontError("Cannot load font '" + path + "': " + why);
+    throw FontError(Translate("Cannot load font '%s': %s", {path, why}));
 }
 
 std::string TooLarge(unsigned long long bytes) {
-    return "it holds " + std::to_string(bytes) + " bytes, more than the " +
-           std::to_string(kLargestFontFile) + " a font file may hold";
+    return Translate("it holds %s bytes, more than the %s a font file may hold",
+                     {std::to_string(bytes), std::to_string(kLargestFontFile)});
 }
 
 }  // namespace
@@ -118,14 +120,14 @@ std::vector<unsigned char> ReadFontFile(const std::string& path,
         // A socket cannot be opened at all: the system's "no such device" would not say why.
         const int error = errno;
         Refuse(path, StatusOf(path, status) == 0 && !S_ISREG(status.st_mode)
-                         ? KindOfNonFile(static_cast<unsigned>(status.st_mode))
+                         ? Translate(KindOfNonFile(static_cast<unsigned>(status.st_mode)))
                          : std::strerror(error));
     }
     if (StatusOf(file.get(), status) != 0) {
         Refuse(path, std::strerror(errno));
     }
     if (!S_ISREG(status.st_mode)) {
-        Refuse(path, KindOfNonFile(static_cast<unsigned>(status.st_mode)));
+        Refuse(path, Translate(KindOfNonFile(static_cast<unsigned>(status.st_mode))));
     }
     if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > kLargestFontFile) {
         Refuse(path, TooLarge(static_cast<unsigned long long>(status.st_size)));

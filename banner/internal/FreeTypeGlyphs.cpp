@@ -10,6 +10,7 @@
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
 #include "TextMetrics.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -51,11 +52,8 @@ public:
 
     std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
-    bool CanRender(char32_t codePoint) override { return FaceFor(codePoint) != nullptr; }
     int Ascender(int pixelsPerEm) const override { return main_.AscenderPixels(pixelsPerEm); }
     int Descender(int pixelsPerEm) const override { return main_.DescenderPixels(pixelsPerEm); }
-    std::size_t RasterisedCount() const override { return rasterised_; }
-    bool IsFallbackStarted() const override { return fallback_.IsStarted(); }
 
 private:
     FontFace* FaceFor(char32_t codePoint);
@@ -71,7 +69,6 @@ private:
     // The fallback face of each character that has one. Those that have none are not kept
     // here: the glyph source keeps them in a bit each, however many there are.
     std::unordered_map<char32_t, FontFace*> faceFor_;
-    std::size_t rasterised_ = 0;
 };
 
 // The main font is read once, whole, and drawn from what was read and checked: a file changed
@@ -83,7 +80,7 @@ FontFace OpenMainFace(const FreeTypeLibrary& library, const std::string& path,
                                                    : ReadDigestedFontFile(path);
     FontFace face(library, std::move(file.bytes), path);
     if (!face.IsUsableInMonochrome()) {
-        throw FontError("Cannot use font '" + path + "': it has no scalable outlines");
+        throw FontError(Translate("Cannot use font '%s': it has no scalable outlines", {path}));
     }
     if (!expectedSha256.empty()) {
         CheckFontDigest(file.sha256, path, expectedSha256);
@@ -174,7 +171,6 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
     if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
         return FT_Err_Invalid_Glyph_Format;
     }
-    ++rasterised_;
     glyph.advance = std::max<int>(0, static_cast<int>((slot->advance.x + 32) >> 6));
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
@@ -189,22 +185,23 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
 void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
                                      Glyph& glyph) {
     if (const FT_Error error = Rasterise(face, glyphIndex, pixelsPerEm, glyph)) {
-        throw FontError("Cannot draw glyph " + std::to_string(glyphIndex) + " of font '" +
-                        face.Path() + "' at " + std::to_string(pixelsPerEm) +
-                        " px: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot draw glyph %s of font '%s' at %s px: %s",
+                                  {std::to_string(glyphIndex), face.Path(),
+                                   std::to_string(pixelsPerEm), FreeTypeErrorText(error)}));
     }
 }
 
 }  // namespace
 
 std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontPath,
-                                                    FallbackFonts fallback) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
+                                                    FallbackFonts fallback,
+                                                    std::string_view expectedSha256) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback), expectedSha256);
 }
 
 std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
                                                      std::string_view expectedSha256) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, FallbackFonts(), expectedSha256);
+    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts(), expectedSha256);
 }
 
 }  // namespace kkuuk

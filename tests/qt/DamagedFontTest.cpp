@@ -4,7 +4,8 @@
 // screen of 120 dpi, with a character beyond the built-in strike, whose glyph comes from the
 // font file: once with the font cut short, once with its glyph widths zeroed, which only the
 // font's digest shows, and once with a named pipe in its place, which the window refuses
-// without waiting on it, at its start as at the click.
+// without waiting on it, at its start as at the click; and once more cut short under a Korean
+// locale, where the error and the box's button are Korean.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 
 #include "app/Application.h"
+#include "messages/Translation.h"
 #include "ui/ComposingLineEdit.h"
 #include "ui/Unit1.h"
 
@@ -27,6 +29,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kInLayout = "KKUUK_DAMAGED_FONT_LAYOUT";
+constexpr const char* kKorean = "KKUUK_DAMAGED_FONT_IN_KOREAN";
 constexpr qint64 kCut = 5'000'000;  // the font opens, and then every glyph would be blank
 
 QByteArray CutFont(const QByteArray& font) {
@@ -73,11 +76,13 @@ private slots:
 
         QString title;
         QString text;
+        QString button;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 title = box->windowTitle();
                 text = box->text();
+                button = box->button(QMessageBox::Ok)->text();
                 box->done(QMessageBox::Ok);
             }
         });
@@ -87,7 +92,14 @@ private slots:
 
         QCOMPARE(title, QCoreApplication::applicationName());
         const QString font = QFileInfo(FontInLayout()).canonicalFilePath();
-        QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+        if (qEnvironmentVariableIsEmpty(kKorean)) {
+            QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+            QCOMPARE(button, QStringLiteral("OK"));
+        } else {
+            QVERIFY2(text.startsWith("'" + font + "' 글꼴을 불러올 수 없습니다: "),
+                     qPrintable(text));
+            QCOMPARE(button, QStringLiteral("확인"));
+        }
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("earlier"));
     }
 };
@@ -96,7 +108,7 @@ namespace {
 
 // Copies this program into bin/ of a new layout, with the font damaged by damage in share/, and
 // runs the copy there; a null damage places a named pipe where the font goes.
-int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
+int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&), bool korean = false) {
     QTemporaryDir layout;
     const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
     const QString fonts = layout.filePath("share/kkuuk/fonts");
@@ -111,6 +123,10 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
         return 1;
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    if (korean && !QFile::link(QStringLiteral(KKUUK_LOCALE_DIR), layout.filePath("share/locale"))) {
+        qCritical("cannot link the catalogues into %s", qPrintable(layout.path()));
+        return 1;
+    }
     // The offscreen platform's one screen, at 120 dpi.
     QFile screens(layout.filePath("screens.json"));
     if (!screens.open(QIODevice::WriteOnly) ||
@@ -121,6 +137,11 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
         return 1;
     }
     qputenv(kInLayout, "1");
+    if (korean) {
+        qputenv(kKorean, "1");
+        qputenv("LC_ALL", "ko_KR.UTF-8");
+        qputenv("LOCPATH", KKUUK_TEST_LOCALES);
+    }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // so that the window sees the screen's 120 dpi
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     const QByteArray path = program.toLocal8Bit();
@@ -145,8 +166,9 @@ int main(int argc, char** argv) {
                 return status;
             }
         }
-        return 0;
+        return RunInLayout(argv, CutFont, true);
     }
+    kkuuk::UseUserLanguage();
     kkuuk::Application application(argc, argv);
     DamagedFontTest test;
     return QTest::qExec(&test, argc, argv);
