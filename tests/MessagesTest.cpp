@@ -20,6 +20,14 @@
 namespace kkuuk::testing {
 namespace {
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += piece;
+    }
+    return repeated;
+}
+
 namespace fs = std::filesystem;
 
 // An installation's layout, bin/kkuuk-banner beside share/kkuuk/fonts and share/locale, with
@@ -129,6 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "kkuuk-banner: text: no font has '\u0E01' (U+0E01); it is drawn as a box\n",
                     "kkuuk-banner: 텍스트: '\u0E01'(U+0E01) 글자가 있는 글꼴이 없어 빈 상자로 "
                     "그립니다\n"},
+        MessageCase{"TooManyFilters",
+                    {"-F", "crop", "-F", "crop" + Repeated(":crop", 99), "즐"},
+                    "",
+                    false,
+                    2,
+                    "kkuuk-banner: at most 100 filters can be applied, not 101\n"
+                    "kkuuk-banner: try 'kkuuk-banner --help'\n",
+                    "kkuuk-banner: 필터는 100개까지만 적용할 수 있습니다(지금은 101개입니다)\n"
+                    "kkuuk-banner: 'kkuuk-banner --help'로 도움말을 볼 수 있습니다\n"},
+        MessageCase{"WrappingBound",
+                    {"-w", "80"},
+                    "a" + Repeated("\u3099", 70000) + "\n",
+                    false,
+                    0,
+                    "kkuuk-banner: line 1: wrapping holds at most 65536 characters between two "
+                    "places where a banner can end, and this text holds more; a banner of it may "
+                    "end where the width does not need it\n",
+                    "kkuuk-banner: 1번째 줄: 줄 나눔은 현수막이 끝날 수 있는 두 자리 사이에 글자를 "
+                    "65536개까지만 담아 두는데, 이 글에는 그보다 많습니다. 이 글의 현수막은 너비가 "
+                    "요구하지 않는 곳에서 끝날 수 있습니다\n"},
         MessageCase{"WriteError",
                     {"즐"},
                     "",
