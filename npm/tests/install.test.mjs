@@ -19,9 +19,9 @@ test("the tarball holds the module, its types, the command, the engine and the l
     assert.deepEqual(listing.trim().split("\n").sort(), [
         "package/Baekmuk-LICENSE.txt", "package/DejaVu-LICENSE.txt", "package/Galmuri11-LICENSE.txt",
         "package/LICENSE",
-        "package/README.md", "package/engine.js", "package/kkuuk-banner.js",
-        "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk.d.ts",
-        "package/kkuuk.js", "package/option-arguments.js", "package/package.json"]);
+        "package/README.md", "package/engine.js", "package/errors.js", "package/kkuuk-banner.js",
+        "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk.cjs", "package/kkuuk.d.cts",
+        "package/kkuuk.d.ts", "package/kkuuk.js", "package/option-arguments.js", "package/package.json"]);
 });
 
 test("installed offline into an empty folder, the module and the command work", () => {
@@ -32,6 +32,10 @@ test("installed offline into an empty folder, the module and the command work", 
         { cwd: folder, encoding: "utf8" });
     assert.equal(module.stderr, "");
     assert.equal(module.stdout, fixture("jeul.banner"));
+    const required = spawnSync(process.execPath, ["-e",
+        'require("kkuuk").banner("즐").then((made) => process.stdout.write(made))'], { cwd: folder, encoding: "utf8" });
+    assert.equal(required.stderr, "");
+    assert.equal(required.stdout, fixture("jeul.banner"), "require() gives the same banner");
     const bin = spawnSync(join(folder, "node_modules", ".bin", "kkuuk-banner"), ["즐"],
         { cwd: folder, encoding: "utf8" });
     assert.equal(bin.status, 0, bin.stderr);
