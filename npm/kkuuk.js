@@ -45,7 +45,8 @@ async function compile(source) {
         throw typeError("KKUUK_INVALID_SOURCE", "ready() takes the URL of kkuuk-engine.wasm, a Response "
             + "or a WebAssembly.Module");
     }
-    const address = source === undefined ? new URL(`./${kEngineFile}`, import.meta.url)
+    // A literal, which bundlers take for an asset to bundle beside the script.
+    const address = source === undefined ? new URL("./kkuuk-engine.wasm", import.meta.url)
         : new URL(source.href ?? source, globalThis.location?.href ?? import.meta.url);
     let response;
     try {

@@ -20,7 +20,8 @@ test("the tarball holds the module, its types, the command, the engine and the l
         "package/Baekmuk-LICENSE.txt", "package/DejaVu-LICENSE.txt", "package/Galmuri11-LICENSE.txt",
         "package/LICENSE",
         "package/README.md", "package/engine.js", "package/errors.js", "package/kkuuk-banner.js",
-        "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk.cjs", "package/kkuuk.d.cts",
+        "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk-engine.wasm.d.cts",
+        "package/kkuuk-engine.wasm.d.ts", "package/kkuuk.cjs", "package/kkuuk.d.cts",
         "package/kkuuk.d.ts", "package/kkuuk.js", "package/option-arguments.js", "package/package.json"]);
 });
 
