@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "WindowSystemStart.h"
-#include "banner/FontFiles.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 namespace {

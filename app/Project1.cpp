@@ -4,9 +4,7 @@
 int main(int argc, char** argv) {
     kkuuk::Application application(argc, argv);
     TForm1 form(kkuuk::Application::Guard);
-    Form1 = &form;
     form.show();
     const int status = application.exec();
-    Form1 = nullptr;
     return status;
 }

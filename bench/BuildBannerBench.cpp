@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "banner/BuildBanner.h"
-#include "banner/CollectedView.h"
-#include "banner/EmbeddedStrike.h"
-#include "banner/FontFiles.h"
-#include "banner/GlyphSource.h"
-#include "banner/Utf8.h"
+#include "banner/internal/BuildBanner.h"
+#include "banner/internal/CollectedView.h"
+#include "banner/internal/EmbeddedStrike.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/Utf8.h"
 #include "tests/support/MemoryView.h"
 
 namespace {

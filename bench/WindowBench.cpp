@@ -136,7 +136,6 @@ void ComparePeakMemory(TForm1& form) {
 int main(int argc, char** argv) {
     kkuuk::Application application(argc, argv);
     TForm1 form(kkuuk::Application::Guard);
-    Form1 = &form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;

@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "ByteStreams.h"
-#include "banner/BannerImage.h"
-#include "banner/BannerSize.h"
-#include "banner/SignWriter.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 

@@ -5,7 +5,7 @@
 
 #include "CompactBanner.h"
 #include "Terminal.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 namespace {

@@ -11,9 +11,7 @@
 #include "CompanionOptions.h"
 #include "LineSplitter.h"
 #include "Wrapping.h"
-#include "banner/BannerDrawing.h"
-#include "banner/SignWriter.h"
-#include "banner/TextUnits.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 

@@ -5,7 +5,7 @@
 
 #include "BannerOutput.h"
 #include "ByteStreams.h"
-#include "banner/BannerImage.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 

@@ -40,9 +40,6 @@ public:
     void WriteTo(ByteSink& out, const SignWriter& signs, RowPadding padding,
                  std::string_view lineEnd) const;
 
-    const SignGrid& Grid() const { return grid_; }
-    const std::optional<Repeat>& Repetition() const { return repeat_; }
-
 private:
     SignGrid grid_;
     std::optional<Repeat> repeat_;

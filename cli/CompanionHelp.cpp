@@ -5,6 +5,7 @@
 #include "CompanionOptionTable.h"
 #include "CompanionOptions.h"
 #include "Filters.h"
+#include "system/CommandLine.h"
 
 namespace kkuuk {
 namespace {
@@ -48,36 +49,7 @@ code page. /? prints this help.
 constexpr std::string_view kInputRule = "";
 #endif
 
-constexpr std::size_t kHelpColumn = 22;
-
-// "  -w, --width N", padded to the column where the option's help begins.
-void AppendEntry(std::string& help, std::string_view names, std::string_view text) {
-    help += "  ";
-    help += names;
-    help.append(kHelpColumn - 2 > names.size() ? kHelpColumn - 2 - names.size() : 1, ' ');
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (start != 0) {
-            help.append(kHelpColumn, ' ');
-        }
-        help += text.substr(start, end - start);
-        help += '\n';
-        start = end + 1;
-    }
-}
-
-std::string OptionNames(const CompanionOption& option) {
-    std::string names;
-    if (option.shortName != 0) {
-        names += {'-', option.shortName, ',', ' '};
-    }
-    names += option.longName;
-    if (!option.placeholder.empty()) {
-        names += ' ';
-        names += option.placeholder;
-    }
-    return names;
-}
+constexpr HelpLayout kLayout{.column = 22};
 
 std::string FilterNames() {
     std::string names;
@@ -102,9 +74,9 @@ std::string CompanionHelp() {
                 help += '\n';
             }
         }
-        AppendEntry(help, OptionNames(option), option.help);
+        AppendHelpEntry(help, OptionNames(option, kLayout), option.help, kLayout);
         if (option.longName == "--filter") {
-            AppendEntry(help, "-F list", "list the filters: " + FilterNames());
+            AppendHelpEntry(help, "-F list", "list the filters: " + FilterNames(), kLayout);
         }
     }
     help += kGlyphs;

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "Filters.h"
-#include "UsageError.h"
 #include "Wrapping.h"
-#include "banner/Signs.h"
-#include "banner/TextMetrics.h"
+#include "banner/Banner.h"
+#include "system/UsageError.h"
 
 namespace kkuuk {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "UsageError.h"
+#include "system/UsageError.h"
 
 namespace kkuuk {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 

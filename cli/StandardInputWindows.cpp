@@ -9,7 +9,7 @@
 #include "Descriptors.h"
 #include "RecodedLines.h"
 #include "StandardInput.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 namespace {

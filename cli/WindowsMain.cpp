@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Companion.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "banner/TextMetrics.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 
 namespace kkuuk {
 namespace {

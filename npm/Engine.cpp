@@ -13,12 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "banner/BannerDrawing.h"
-#include "banner/BannerImage.h"
-#include "banner/BannerSize.h"
-#include "banner/SignWriter.h"
-#include "banner/TextMetrics.h"
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 #include "cli/BannerOutput.h"
 #include "cli/BannerPrinter.h"
 #include "cli/Companion.h"

@@ -8,8 +8,9 @@
 #include <variant>
 #include <vector>
 
-// Late-bound automation objects: created from a ProgID, their properties and methods looked up
-// by name and then invoked, the way a script drives a browser.
+// Late-bound automation objects of the Windows edition, COM servers (ComAutomation.cpp):
+// created from a ProgID, their properties and methods looked up by name and then invoked, the
+// way a script drives a browser.
 namespace kkuuk::automation {
 
 class AutomationError : public std::runtime_error {
@@ -34,8 +35,8 @@ public:
 // One reference to an automation object, released when it goes out of scope.
 class AutomationObject {
 public:
-    // Creates the server registered under progId; fails with "Invalid class string" when
-    // none is (on Windows: the system's words for that error, or its code).
+    // Creates the server registered under progId; fails with the system's words for "Invalid
+    // class string" (or its code) when none is.
     static AutomationObject Create(std::string_view progId);
 
     explicit AutomationObject(std::unique_ptr<Dispatch> object) : object_(std::move(object)) {}

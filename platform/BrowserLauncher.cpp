@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Automation.h"
-
-namespace kkuuk::automation {
+namespace kkuuk::browser {
 namespace {
 
 std::vector<std::string> SplitWords(std::string_view command) {
@@ -43,8 +41,8 @@ std::vector<std::string> SplitWords(std::string_view command) {
         }
     }
     if (quote) {
-        throw AutomationError("Unbalanced quote in the browser command '" + std::string(command) +
-                              "'");
+        throw BrowserError("Unbalanced quote in the browser command '" + std::string(command) +
+                           "'");
     }
     if (inWord) {
         words.push_back(std::move(word));
@@ -109,7 +107,7 @@ std::vector<std::string> BrowserCommands(const char* browserVariable) {
 std::vector<std::string> CommandArguments(std::string_view command, std::string_view url) {
     std::vector<std::string> words = SplitWords(command);
     if (words.empty()) {
-        throw AutomationError("The browser command '" + std::string(command) + "' is empty");
+        throw BrowserError("The browser command '" + std::string(command) + "' is empty");
     }
     bool substituted = false;
     for (std::string& word : words) {
@@ -121,9 +119,9 @@ std::vector<std::string> CommandArguments(std::string_view command, std::string_
     return words;
 }
 
-void OpenInNewBrowser(const std::string& url) {
+void OpenInBrowser(const std::string& url) {
     if (!IsWebAddress(url)) {
-        throw AutomationError("Only http:// and https:// addresses are opened, not '" + url + "'");
+        throw BrowserError("Only http:// and https:// addresses are opened, not '" + url + "'");
     }
     std::string failures;
     for (const std::string& command : BrowserCommands(std::getenv("BROWSER"))) {
@@ -134,7 +132,7 @@ void OpenInNewBrowser(const std::string& url) {
         }
         failures += (failures.empty() ? "" : "; ") + arguments.front() + ": " + *error;
     }
-    throw AutomationError("Cannot start a browser (" + failures + ")");
+    throw BrowserError("Cannot start a browser (" + failures + ")");
 }
 
-}  // namespace kkuuk::automation
+}  // namespace kkuuk::browser

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace kkuuk::automation {
+namespace kkuuk::browser {
 
-// Opens url in a new browser process, started detached: the commands of the BROWSER variable
-// in turn, then xdg-open. Only http and https addresses are opened; the address is always one
-// argument of its own and no shell ever sees it.
-void OpenInNewBrowser(const std::string& url);
+class BrowserError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Opens url in the user's browser, a new process started detached: the commands of the BROWSER
+// variable in turn, then xdg-open. Only http and https addresses are opened; the address is
+// always one argument of its own and no shell ever sees it.
+void OpenInBrowser(const std::string& url);
 
 // The commands to try: those of browserVariable (colon-separated, may be null), then xdg-open.
 std::vector<std::string> BrowserCommands(const char* browserVariable);
@@ -21,4 +27,4 @@ std::vector<std::string> CommandArguments(std::string_view command, std::string_
 
 bool IsWebAddress(std::string_view url);
 
-}  // namespace kkuuk::automation
+}  // namespace kkuuk::browser

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Automation.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 // On Windows the automation objects are the system's own: COM servers found by their ProgID
 // and driven through IDispatch.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "BannerTesting.h"
-#include "banner/BannerDrawing.h"
-#include "banner/GlyphSource.h"
-#include "banner/SignWriter.h"
-#include "banner/Signs.h"
+#include "banner/internal/BannerDrawing.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/SignWriter.h"
+#include "banner/internal/Signs.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/TranscribeRows.h"
 #include "tests/support/WholeText.h"

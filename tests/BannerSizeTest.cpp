@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "banner/BannerImage.h"
-#include "banner/BannerSize.h"
-#include "banner/SignWriter.h"
+#include "banner/Banner.h"
 #include "cli/BannerOutput.h"
 
 namespace kkuuk {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "banner/BuildBanner.h"
-#include "banner/Signs.h"
+#include "banner/internal/BuildBanner.h"
+#include "banner/internal/Signs.h"
 #include "tests/support/MemoryView.h"
 
 namespace kkuuk::testing {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "BannerTesting.h"
-#include "banner/BuildBanner.h"
-#include "banner/CollectedView.h"
+#include "banner/internal/BuildBanner.h"
+#include "banner/internal/CollectedView.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/TranscribeRows.h"
 

@@ -5,6 +5,7 @@
 #include "BannerTesting.h"
 #include "CompanionCase.h"
 #include "cli/Companion.h"
+#include "cli/CompanionOptionTable.h"
 #include "cli/Filters.h"
 #include "cli/LineSplitter.h"
 #include "cli/SignGrid.h"
@@ -137,17 +138,45 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionCase{"VersionPrintsTheVersion", {"--version"}, "", 0, "kkuuk-banner 1.0.0\n", ""}),
     [](const auto& info) { return std::string(info.param.rule); });
 
+// A sign holding a line break would cut the banner's rows, wherever the break stands in it.
+TEST(Companion, SignHoldingALineBreakIsAUsageError) {
+    const std::pair<std::string_view, std::string_view> breaks[] = {
+        {"\n", "U+000A"},     {"\v", "U+000B"},     {"\f", "U+000C"},    {"\r", "U+000D"},
+        {"\u0085", "U+0085"}, {"\u2028", "U+2028"}, {"\u2029", "U+2029"}};
+    for (const auto& [lineBreak, name] : breaks) {
+        for (const std::string_view option : {"--ink", "--paper"}) {
+            for (const std::string& sign : {std::string(lineBreak), "■" + std::string(lineBreak),
+                                            std::string(lineBreak) + "□"}) {
+                std::istringstream in;
+                std::ostringstream out;
+                std::ostringstream err;
+                EXPECT_EQ(RunCompanion({option, sign, "즐"}, in, out, err), 2) << name;
+                EXPECT_EQ(out.str(), "") << name;
+                EXPECT_TRUE(
+                    err.str().starts_with("kkuuk-banner: option " + std::string(option) +
+                                          " takes a string without a line break, not one holding " +
+                                          std::string(name) + "\n"))
+                    << err.str();
+            }
+        }
+    }
+    // Their neighbours are signs like any other.
+    for (const std::string_view sign : {"\u2027", "\u202A", "\u0084", "\u0086", "\t", "\x0E"}) {
+        EXPECT_EQ(Output({"--ink", sign, "즐"}), ReplaceAll(kJeul, "■", sign));
+    }
+}
+
 TEST(Companion, HelpDocumentsEveryOption) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunCompanion({"--help"}, in, out, err), 0);
-    for (const char* option :
-         {"--ink", "--paper", "--dpi", "--crlf", "-w, --width", "-t, --termwidth", "--cell-width",
-          "-l, --left", "-c, --center", "-r, --right", "-F, --filter", "-F list", "-h, --help",
-          "--version"}) {
-        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    for (const CompanionOption& option : CompanionOptionTable()) {
+        std::string names = option.shortName != 0 ? std::string{'-', option.shortName, ','} : "";
+        names += (names.empty() ? "" : " ") + std::string(option.longName);
+        EXPECT_NE(out.str().find("  " + names), std::string::npos) << names;
     }
+    EXPECT_NE(out.str().find("  -F list"), std::string::npos);
 }
 
 class LineCollector final : public LineHandler {

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "BannerTesting.h"
-#include "banner/FontFace.h"
-#include "banner/GlyphSource.h"
+#include "banner/internal/FontFace.h"
+#include "banner/internal/GlyphSource.h"
 
 extern char** environ;
 

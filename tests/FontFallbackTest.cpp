@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "BannerTesting.h"
-#include "banner/BannerDrawing.h"
-#include "banner/FontError.h"
-#include "banner/FontFiles.h"
-#include "banner/FreeType.h"
-#include "banner/FreeTypeGlyphs.h"
-#include "banner/GlyphSource.h"
+#include "banner/internal/BannerDrawing.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/FreeTypeGlyphs.h"
+#include "banner/internal/GlyphSource.h"
+#include "system/FreeType.h"
+#include "system/SystemError.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/WholeText.h"
 
@@ -92,7 +93,7 @@ TEST(LoadedFontLibraries, NameWhatKeepsThemFromLoading) {
         try {
             load(library);
             ADD_FAILURE() << library << " loaded";
-        } catch (const FontError& error) {
+        } catch (const SystemError& error) {
             EXPECT_EQ(error.what(), reason);
         }
     }

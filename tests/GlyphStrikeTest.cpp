@@ -8,15 +8,15 @@
 #include <memory>
 #include <tuple>
 
-#include "banner/BuildBanner.h"
-#include "banner/EmbeddedStrike.h"
-#include "banner/FontError.h"
-#include "banner/FontFace.h"
-#include "banner/FontFiles.h"
-#include "banner/GlyphSource.h"
-#include "banner/GlyphStrike.h"
-#include "banner/StrikeWriter.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/BuildBanner.h"
+#include "banner/internal/EmbeddedStrike.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/FontFace.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/GlyphStrike.h"
+#include "banner/internal/StrikeWriter.h"
+#include "banner/internal/TextUnits.h"
 #include "tests/support/MemoryView.h"
 
 namespace kkuuk {
@@ -24,7 +24,7 @@ namespace {
 
 auto Shape(const Glyph& glyph) {
     return std::tie(glyph.advance, glyph.left, glyph.top, glyph.width, glyph.rows, glyph.ink,
-                    glyph.bits, glyph.missing);
+                    glyph.words, glyph.missing);
 }
 
 std::string Name(char32_t c) {
@@ -188,7 +188,7 @@ TEST(GlyphSource, FindsEachSizesGlyphWhenSizesTakeTurns) {
 }
 
 Glyph MakeGlyph(int width, int rows, std::vector<std::uint8_t> ink, bool missing = false) {
-    Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), {}, missing, {}};
+    Glyph glyph{width + 1, -1, rows - 2, width, rows, std::move(ink), missing, {}};
     PackGlyphBits(glyph);
     return glyph;
 }

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "banner/Glyph.h"
-#include "banner/InkRaster.h"
+#include "banner/internal/Glyph.h"
+#include "banner/internal/InkRaster.h"
 
 namespace kkuuk {
 namespace {

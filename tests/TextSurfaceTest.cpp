@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "banner/FontFace.h"
-#include "banner/FontFiles.h"
-#include "banner/GlyphSource.h"
+#include "banner/internal/FontFace.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/GlyphSource.h"
 #include "tests/support/TextSurface.h"
 
 namespace kkuuk {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BannerTesting.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/TextUnits.h"
 
 namespace kkuuk {
 namespace {

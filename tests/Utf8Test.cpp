@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "banner/Utf8.h"
+#include "banner/internal/Utf8.h"
 #include "tests/support/WholeText.h"
 
 namespace kkuuk {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "banner/CollectedView.h"
+#include "banner/Banner.h"
 
 class QPlainTextEdit;
 

@@ -1,6 +1,6 @@
 #include "TextConversion.h"
 
-#include "banner/Utf8.h"
+#include "banner/Banner.h"
 
 std::string Utf8FromText(const QString& text) {
     std::string utf8;

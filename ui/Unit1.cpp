@@ -10,11 +10,9 @@
 #include "ScreenFit.h"
 #include "TextConversion.h"
 #include "WaitCursor.h"
-#include "banner/BuildBanner.h"
-#include "platform/Automation.h"
+#include "banner/Banner.h"
+#include "platform/BrowserLauncher.h"
 #include "ui_Unit1.h"
-
-TForm1* Form1 = nullptr;
 
 TForm1::TForm1(HandlerGuard guard, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
@@ -79,13 +77,5 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Label1Click() {
-    OpenInBrowser(QStringLiteral(KKUUK_DISTRIBUTOR_URL));
-}
-
-// Every click drives a browser of its own: shown first, then sent to the address.
-void TForm1::OpenInBrowser(const QString& url) {
-    using kkuuk::automation::AutomationObject;
-    AutomationObject browser = AutomationObject::Create("InternetExplorer.Application");
-    browser.SetProperty("Visible", true);
-    browser.CallMethod("Navigate", {url.toStdString()});
+    kkuuk::browser::OpenInBrowser(KKUUK_DISTRIBUTOR_URL);
 }

@@ -42,10 +42,6 @@ protected:
 
 private:
     void KeepOnScreen();
-    void OpenInBrowser(const QString& url);
 
     std::unique_ptr<Ui::TForm1> ui_;
 };
-
-// The one main window, while it exists.
-extern TForm1* Form1;

@@ -7,7 +7,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 

@@ -8,10 +8,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     int status = 0;
     kkuuk::Application::Guard([&] {
         TForm1 form(kkuuk::Application::Guard);
-        Form1 = &form;
         ShowWindow(form.Handle(), show);
         status = application.Run();
-        Form1 = nullptr;
     });
     return status;
 }

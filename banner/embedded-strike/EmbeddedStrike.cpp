@@ -1,4 +1,4 @@
-#include "banner/EmbeddedStrike.h"
+#include "banner/internal/EmbeddedStrike.h"
 
 // The strike's bytes go into the program as they are, read-only and never copied: the
 // assembler includes the file, which costs nothing at start-up and keeps the build fast.

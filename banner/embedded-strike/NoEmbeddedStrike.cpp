@@ -1,4 +1,4 @@
-#include "banner/EmbeddedStrike.h"
+#include "banner/internal/EmbeddedStrike.h"
 
 namespace kkuuk {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "banner/FontFace.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/FontFace.h"
+#include "banner/internal/TextUnits.h"
 
 namespace kkuuk {
 

@@ -1,6 +1,7 @@
 // kkuuk-strike: rasterises Galmuri11's glyphs once, at build time, into the glyph strike that
 // kkuuk's programs draw from instead of opening and parsing the font on every start.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,34 +15,26 @@
 #include <vector>
 
 #include "Repertoire.h"
-#include "banner/FallbackFonts.h"
-#include "banner/FontError.h"
-#include "banner/FontFiles.h"
-#include "banner/GlyphSource.h"
-#include "banner/StrikeWriter.h"
-#include "banner/TextMetrics.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/FallbackFonts.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/FontFiles.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/StrikeWriter.h"
+#include "banner/internal/TextMetrics.h"
+#include "banner/internal/TextUnits.h"
+#include "system/CommandLine.h"
 
 namespace kkuuk {
 namespace {
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kIntroduction =
     R"(Usage: kkuuk-strike [OPTION]... --output FILE
 Rasterises Galmuri11's glyphs at 12 pixels to the em, its size at 96 dpi, with FreeType
 exactly as kkuuk draws them, and writes them to FILE as a glyph strike.
 
-  -o, --output FILE      write the strike to FILE (replaced whole, or left as it was on error)
-      --font FILE        the Galmuri11.ttf to rasterise (default: the one kkuuk uses)
-      --cp949            hold every character of code page 949 too, drawn as kkuuk draws it:
-                         from the installed faces fontconfig finds where Galmuri lacks one,
-                         else as the missing-glyph box, which the strike then records
-      --fallback-faces   hold every character the faces fontconfig offers map too, drawn
-                         as kkuuk draws it (what still draws as the box is left out)
-      --fonts-conf FILE  find those faces with this fontconfig configuration
-      --missing FILE     list the characters drawn as the missing-glyph box in FILE,
-                         one U+XXXX a line
-  -h, --help             show this help and exit
+)";
 
+constexpr std::string_view kExitStatus = R"(
 It prints one line of figures on success. Exit status: 0 on success, 1 on failure,
 2 on a bad command line.
 )";
@@ -53,7 +46,53 @@ struct Options {
     bool fallbackFaces = false;
     std::string fontsConf;
     std::string missing;
+    bool help = false;
 };
+
+struct StrikeOption {
+    char shortName = 0;
+    std::string_view longName;
+    std::string_view placeholder;
+    std::string_view help;
+    void (*set)(Options& options, std::string_view shown, std::string_view value);
+};
+
+constexpr std::array kOptions{
+    StrikeOption{'o', "--output", "FILE",
+                 "write the strike to FILE (replaced whole, or left as it was on error)",
+                 [](auto& o, auto, auto file) { o.output = file; }},
+    StrikeOption{0, "--font", "FILE",
+                 "the Galmuri11.ttf to rasterise (default: the one kkuuk uses)",
+                 [](auto& o, auto, auto file) { o.font = file; }},
+    StrikeOption{0, "--cp949", "",
+                 "hold every character of code page 949 too, drawn as kkuuk draws it:\n"
+                 "from the installed faces fontconfig finds where Galmuri lacks one,\n"
+                 "else as the missing-glyph box, which the strike then records",
+                 [](auto& o, auto, auto) { o.codePage949 = true; }},
+    StrikeOption{0, "--fallback-faces", "",
+                 "hold every character the faces fontconfig offers map too, drawn\n"
+                 "as kkuuk draws it (what still draws as the box is left out)",
+                 [](auto& o, auto, auto) { o.fallbackFaces = true; }},
+    StrikeOption{0, "--fonts-conf", "FILE", "find those faces with this fontconfig configuration",
+                 [](auto& o, auto, auto file) { o.fontsConf = file; }},
+    StrikeOption{0, "--missing", "FILE",
+                 "list the characters drawn as the missing-glyph box in FILE,\n"
+                 "one U+XXXX a line",
+                 [](auto& o, auto, auto file) { o.missing = file; }},
+    StrikeOption{'h', "--help", "", "show this help and exit",
+                 [](auto& o, auto, auto) { o.help = true; }},
+};
+static_assert(WellFormedOptionTable<StrikeOption>(kOptions));
+
+std::string Help() {
+    constexpr HelpLayout layout{.column = 25, .alignLongNames = true};
+    std::string help(kIntroduction);
+    for (const StrikeOption& option : kOptions) {
+        AppendHelpEntry(help, OptionNames(option, layout), option.help, layout);
+    }
+    help += kExitStatus;
+    return help;
+}
 
 [[noreturn]] void Usage(const std::string& problem) {
     std::cerr << "kkuuk-strike: " << problem << "\nTry 'kkuuk-strike --help'.\n";
@@ -62,32 +101,19 @@ struct Options {
 
 Options Parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                Usage(std::string(argument) + " needs a file");
-            }
-            return argv[++i];
-        };
-        if (argument == "-h" || argument == "--help") {
-            std::cout << kHelp;
-            std::exit(0);
-        } else if (argument == "-o" || argument == "--output") {
-            options.output = value();
-        } else if (argument == "--font") {
-            options.font = value();
-        } else if (argument == "--cp949") {
-            options.codePage949 = true;
-        } else if (argument == "--fallback-faces") {
-            options.fallbackFaces = true;
-        } else if (argument == "--fonts-conf") {
-            options.fontsConf = value();
-        } else if (argument == "--missing") {
-            options.missing = value();
-        } else {
-            Usage("unknown argument '" + std::string(argument) + "'");
+    try {
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        const std::vector<std::string> words =
+            CommandLine<Options, StrikeOption>(kOptions, options).Parse(arguments);
+        if (!words.empty()) {
+            Usage("unknown argument '" + words.front() + "'");
         }
+    } catch (const UsageError& error) {
+        Usage(error.what());
+    }
+    if (options.help) {
+        std::cout << Help();
+        std::exit(0);
     }
     if (options.output.empty()) {
         Usage("no --output file given");

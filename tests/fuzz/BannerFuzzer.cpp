@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "banner/BuildBanner.h"
-#include "banner/Signs.h"
+#include "banner/internal/BuildBanner.h"
+#include "banner/internal/Signs.h"
 #include "tests/support/MemoryView.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,7 +10,7 @@
 #include "FuzzCheck.h"
 #include "cli/Companion.h"
 #include "cli/Filters.h"
-#include "cli/UsageError.h"
+#include "system/UsageError.h"
 #include "tests/support/CompanionStreams.h"
 #include "tests/support/SignGrids.h"
 

@@ -3,15 +3,16 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "banner/FontError.h"
-#include "banner/GlyphStrike.h"
+#include "banner/internal/FontError.h"
+#include "banner/internal/GlyphStrike.h"
 
 namespace {
 
 void CheckGlyph(const kkuuk::Glyph& glyph) {
     FUZZ_CHECK(glyph.ink.size() == static_cast<std::size_t>(glyph.width) * glyph.rows);
-    FUZZ_CHECK(glyph.bits.size() ==
-               static_cast<std::size_t>(glyph.Pitch()) * glyph.rows + kkuuk::kGlyphBitsPadding);
+    FUZZ_CHECK(glyph.words.size() == (glyph.width > 64 ? 0
+                                                       : static_cast<std::size_t>(glyph.rows) +
+                                                             2 * kkuuk::kGlyphWordsPadding));
 }
 
 }  // namespace

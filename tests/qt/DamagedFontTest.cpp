@@ -61,7 +61,6 @@ class DamagedFontTest : public QObject {
 private slots:
     void clickShowsTheFontErrorAndKeepsTheBanner() {
         TForm1 form(kkuuk::Application::Guard);
-        Form1 = &form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(qRound(form.screen()->logicalDotsPerInchY()), 120);
@@ -80,7 +79,6 @@ private slots:
         poll.start(10);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         poll.stop();
-        Form1 = nullptr;
 
         QCOMPARE(title, QCoreApplication::applicationName());
         const QString font = QFileInfo(FontInLayout()).canonicalFilePath();

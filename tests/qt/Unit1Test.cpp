@@ -6,7 +6,7 @@
 
 #include "Unit1Test.h"
 #include "app/Application.h"
-#include "banner/BuildBanner.h"
+#include "banner/internal/BuildBanner.h"
 #include "tests/support/MemoryView.h"
 
 QStringList BannerOf(const std::string& utf8) {
@@ -41,7 +41,6 @@ void BoxWatcher::CloseNextBox() {
 
 void Unit1Test::init() {
     form_ = std::make_unique<TForm1>(kkuuk::Application::Guard);
-    Form1 = form_.get();
     form_->show();
     // A compositor without a seat, as a headless one, activates no window.
     if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
@@ -53,7 +52,6 @@ void Unit1Test::init() {
 }
 
 void Unit1Test::cleanup() {
-    Form1 = nullptr;
     form_.reset();
 }
 

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     TForm1 form(kkuuk::Application::Guard);
-    Form1 = &form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the window did not appear\n");

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "banner/OutputView.h"
+#include "banner/internal/OutputView.h"
 
 namespace kkuuk {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "banner/Signs.h"
+#include "banner/internal/Signs.h"
 
 namespace kkuuk {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "banner/GlyphSource.h"
-#include "banner/TextUnits.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/TextUnits.h"
 
 namespace kkuuk {
 

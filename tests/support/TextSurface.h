@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "banner/InkRaster.h"
-#include "banner/TextMetrics.h"
+#include "banner/internal/InkRaster.h"
+#include "banner/internal/TextMetrics.h"
 
 namespace kkuuk {
 

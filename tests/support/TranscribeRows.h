@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "banner/BannerImage.h"
-#include "banner/OutputView.h"
-#include "banner/Signs.h"
+#include "banner/internal/BannerImage.h"
+#include "banner/internal/OutputView.h"
+#include "banner/internal/Signs.h"
 
 namespace kkuuk {
 

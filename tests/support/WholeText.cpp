@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "banner/GlyphSource.h"
-#include "banner/TextUnits.h"
-#include "banner/Utf8.h"
+#include "banner/internal/GlyphSource.h"
+#include "banner/internal/TextUnits.h"
+#include "banner/internal/Utf8.h"
 
 namespace kkuuk {
 

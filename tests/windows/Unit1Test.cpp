@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "banner/BuildBanner.h"
+#include "banner/internal/BuildBanner.h"
 #include "tests/support/MemoryView.h"
 #include "tests/windows/WindowTesting.h"
 #include "ui/windows/MemoView.h"

@@ -102,7 +102,6 @@ int wmain(int argc, wchar_t** argv) {
     }
     kkuuk::Application application;
     TForm1 form(kkuuk::Application::Guard);
-    Form1 = &form;
     ShowWindow(form.Handle(), SW_SHOW);
     SendMessageW(form.Button1, BM_CLICK, 0, 0);
     PumpMessages(std::chrono::milliseconds(500));

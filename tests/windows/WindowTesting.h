@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/windows/Application.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/WindowText.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "WindowText.h"
-#include "banner/WindowsText.h"
+#include "system/WindowsText.h"
 
 void MemoBox::Empty() {
     SetWindowTextW(memo_, L"");

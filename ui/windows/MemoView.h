@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "banner/CollectedView.h"
+#include "banner/Banner.h"
 
 // The multi-line edit control as the output view writes to it: each line ended by CR LF.
 class MemoBox {

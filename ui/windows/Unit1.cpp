@@ -8,11 +8,9 @@
 #include "Unit1Form.h"
 #include "Unit1Ids.h"
 #include "WindowText.h"
-#include "banner/BuildBanner.h"
-#include "banner/WindowsText.h"
+#include "banner/Banner.h"
 #include "platform/Automation.h"
-
-TForm1* Form1 = nullptr;
+#include "system/WindowsText.h"
 
 namespace {
 

@@ -56,6 +56,3 @@ private:
     std::unique_ptr<KeyboardLayouts> layouts_ = SystemKeyboardLayouts();
     InputMethodSwitch inputMethod_{*layouts_};
 };
-
-// The one main window, while it exists.
-extern TForm1* Form1;

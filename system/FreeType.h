@@ -23,10 +23,10 @@ struct FreeType {
     decltype(&::FT_Get_Sfnt_Table) GetSfntTable;
     decltype(&::FT_Load_Sfnt_Table) LoadSfntTable;
 
-    // Loads FreeType once per process; throws FontError when it cannot.
+    // Loads FreeType once per process; throws SystemError when it cannot.
     static const FreeType& Get();
 
-    // Loads library and finds the functions in it; throws FontError naming what is missing.
+    // Loads library and finds the functions in it; throws SystemError naming what is missing.
     static FreeType Load(const char* library);
 };
 

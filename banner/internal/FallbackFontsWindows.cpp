@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 namespace {

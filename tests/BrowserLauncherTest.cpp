@@ -9,10 +9,9 @@
 
 #include <unistd.h>
 
-#include "platform/Automation.h"
 #include "platform/BrowserLauncher.h"
 
-namespace kkuuk::automation {
+namespace kkuuk::browser {
 namespace {
 
 // Sets an environment variable for one test and puts the old value back.
@@ -51,47 +50,17 @@ std::string Recorded(const std::filesystem::path& record, std::size_t lines) {
     return "";
 }
 
-struct FailureCase {
-    const char* rule;
-    void (*act)();
-    std::string message;
-    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.rule; }
-};
-
-class AutomationFailure : public ::testing::TestWithParam<FailureCase> {};
-
-TEST_P(AutomationFailure, FailsWithAReadableMessage) {
-    try {
-        GetParam().act();
-        FAIL() << "nothing failed";
-    } catch (const AutomationError& error) {
-        EXPECT_EQ(error.what(), GetParam().message);
+TEST(OpenInBrowser, OpensOnlyWebAddresses) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", ""}) {
+        try {
+            OpenInBrowser(url);
+            ADD_FAILURE() << url << " opened";
+        } catch (const BrowserError& error) {
+            EXPECT_EQ(error.what(), "Only http:// and https:// addresses are opened, not '" +
+                                        std::string(url) + "'");
+        }
     }
 }
-
-AutomationObject Browser() {
-    return AutomationObject::Create("InternetExplorer.Application");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, AutomationFailure,
-    ::testing::Values(
-        FailureCase{"UnknownProgIdCreatesNothing",
-                    [] { AutomationObject::Create("Nonexistent.Application"); },
-                    "Invalid class string"},
-        FailureCase{"UnknownNameIsNotInvoked", [] { Browser().CallMethod("Navigat", {"x"}); },
-                    "Method 'Navigat' not supported by automation object"},
-        FailureCase{"PropertyTakesItsOwnKind",
-                    [] { Browser().SetProperty("Visible", std::string("yes")); },
-                    "Visible takes one boolean argument"},
-        FailureCase{"MethodIsNoProperty", [] { Browser().SetProperty("Navigate", true); },
-                    "Navigate is a method, not a property"},
-        FailureCase{"NavigateTakesOneString", [] { Browser().CallMethod("Navigate", {}); },
-                    "Navigate takes one string argument"},
-        FailureCase{"OnlyWebAddressesOpen",
-                    [] { Browser().CallMethod("Navigate", {std::string("file:///etc/passwd")}); },
-                    "Only http:// and https:// addresses are opened, not 'file:///etc/passwd'"}),
-    [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(BrowserCommands, TriesTheBrowserListThenXdgOpen) {
     EXPECT_EQ(BrowserCommands(nullptr), std::vector<std::string>{"xdg-open"});
@@ -106,18 +75,16 @@ TEST(CommandArguments, SplitsWithoutAShellAndPlacesTheAddress) {
               (std::vector<std::string>{"my browser", "--url=" + url, "--x=100%"}));
     EXPECT_EQ(CommandArguments("a\\ b \"c d\"", url),
               (std::vector<std::string>{"a b", "c d", url}));
-    EXPECT_THROW(CommandArguments("'open", url), AutomationError);
+    EXPECT_THROW(CommandArguments("'open", url), BrowserError);
 }
 
-TEST(OpenInNewBrowser, StartsThePercentSCommandWithTheAddress) {
+TEST(OpenInBrowser, StartsThePercentSCommandWithTheAddress) {
     const auto record = std::filesystem::temp_directory_path() / "kkuuk-automation-record";
     std::filesystem::remove(record);
     const ScopedEnvironment recordTo("KKUUK_BROWSER_RECORD", record.string());
     const ScopedEnvironment browser("BROWSER",
                                     std::string(KKUUK_FIXTURE_DIR) + "/record-browser --open=%s");
-    AutomationObject object = Browser();
-    object.SetProperty("Visible", true);
-    object.CallMethod("Navigate", {std::string("https://kkuuk.test/")});
+    OpenInBrowser("https://kkuuk.test/");
     EXPECT_EQ(Recorded(record, 2), "1\n--open=https://kkuuk.test/\n");
 }
 
@@ -141,23 +108,23 @@ std::vector<std::string> ChildProcesses() {
     return children;
 }
 
-TEST(OpenInNewBrowser, LeavesNoChildBehind) {
+TEST(OpenInBrowser, LeavesNoChildBehind) {
     const auto record = std::filesystem::temp_directory_path() / "kkuuk-automation-children";
     std::filesystem::remove(record);
     const ScopedEnvironment recordTo("KKUUK_BROWSER_RECORD", record.string());
     const ScopedEnvironment browser("BROWSER", std::string(KKUUK_FIXTURE_DIR) + "/record-browser");
-    OpenInNewBrowser("https://kkuuk.test/");
+    OpenInBrowser("https://kkuuk.test/");
     ASSERT_EQ(Recorded(record, 2), "1\nhttps://kkuuk.test/\n");
     EXPECT_EQ(ChildProcesses(), std::vector<std::string>{});
 }
 
-TEST(OpenInNewBrowser, NamesEveryCommandThatCouldNotStart) {
+TEST(OpenInBrowser, NamesEveryCommandThatCouldNotStart) {
     const ScopedEnvironment browser("BROWSER", "/nonexistent/browser");
     const ScopedEnvironment path("PATH", "/nonexistent");
     try {
-        OpenInNewBrowser("https://kkuuk.test/");
+        OpenInBrowser("https://kkuuk.test/");
         FAIL() << "a browser started";
-    } catch (const AutomationError& error) {
+    } catch (const BrowserError& error) {
         EXPECT_STREQ(
             error.what(),
             "Cannot start a browser (/nonexistent/browser: execv: No such file or directory; "
@@ -166,4 +133,4 @@ TEST(OpenInNewBrowser, NamesEveryCommandThatCouldNotStart) {
 }
 
 }  // namespace
-}  // namespace kkuuk::automation
+}  // namespace kkuuk::browser

@@ -14,23 +14,17 @@ struct Glyph {
     int width = 0;
     int rows = 0;
     std::vector<std::uint8_t> ink;  // width × rows, row by row; 1 is ink
-    // The same packed: Pitch() bytes a row, leftmost pixel high, then kGlyphBitsPadding bytes.
-    std::vector<std::uint8_t> bits;
-    bool missing = false;  // drawn as the main face's missing-glyph box
+    bool missing = false;           // drawn as the main face's missing-glyph box
     // For a glyph of up to 64 columns, each row as one word, leftmost pixel in the high bit,
     // between kGlyphWordsPadding zero words on either side: drawing then shifts each row into
     // place without reading it back out of bytes, and reads the rows of a whole line of a
     // banner around the glyph, wherever the glyph lies on it.
     std::vector<std::uint64_t> words;
 
-    int Pitch() const { return (width + 7) / 8; }
     bool HasWords() const { return !words.empty(); }
     // The first row's word.
     const std::uint64_t* Words() const;
 };
-
-// Spare bytes after the packed rows of a glyph, so that any row can be read as a 64-bit word.
-inline constexpr std::size_t kGlyphBitsPadding = 8;
 
 // Zero words before and after the rows of Glyph::words.
 inline constexpr std::size_t kGlyphWordsPadding = 16;
@@ -39,7 +33,7 @@ inline const std::uint64_t* Glyph::Words() const {
     return words.data() + kGlyphWordsPadding;
 }
 
-// Fills glyph.bits and glyph.words from glyph.ink.
+// Fills glyph.words from glyph.ink.
 void PackGlyphBits(Glyph& glyph);
 
 }  // namespace kkuuk

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "FontError.h"
-#include "Sha256.h"
+#include "system/Sha256.h"
 
 namespace kkuuk {
 namespace {

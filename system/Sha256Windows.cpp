@@ -3,15 +3,15 @@
 #include <bcrypt.h>
 
 #include <cstdint>
-#include "FontError.h"
 #include "Sha256.h"
+#include "SystemError.h"
 
 namespace kkuuk {
 namespace {
 
 void Check(NTSTATUS status, const char* step) {
     if (!BCRYPT_SUCCESS(status)) {
-        throw FontError(std::string("Cannot compute SHA-256: ") + step + " failed");
+        throw SystemError(std::string("Cannot compute SHA-256: ") + step + " failed");
     }
 }
 

@@ -3,16 +3,6 @@
 namespace kkuuk {
 
 void PackGlyphBits(Glyph& glyph) {
-    const int pitch = glyph.Pitch();
-    glyph.bits.assign(static_cast<std::size_t>(pitch) * glyph.rows + kGlyphBitsPadding, 0);
-    for (int row = 0; row < glyph.rows; ++row) {
-        for (int column = 0; column < glyph.width; ++column) {
-            if (glyph.ink[static_cast<std::size_t>(row) * glyph.width + column]) {
-                glyph.bits[static_cast<std::size_t>(row) * pitch + (column >> 3)] |=
-                    static_cast<std::uint8_t>(0x80 >> (column & 7));
-            }
-        }
-    }
     glyph.words.clear();
     if (glyph.width > 64) {
         return;

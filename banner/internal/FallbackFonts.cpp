@@ -1,6 +1,7 @@
 #include "FallbackFonts.h"
 
 #include "FontFace.h"
+#include "system/SystemError.h"
 
 namespace kkuuk {
 namespace {
@@ -44,7 +45,7 @@ void FallbackFonts::Start() {
     started_ = true;
     try {
         fc_ = &loader_();
-    } catch (const FontError&) {
+    } catch (const SystemError&) {
         return;  // no fontconfig: nothing to fall back to
     }
     config_ = {fc_->InitLoadConfigAndFonts(), {fc_}};

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FontError.h"
-#include "FreeType.h"
+#include "system/FreeType.h"
 
 namespace kkuuk {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FontFace.h"
-#include "WindowsText.h"
+#include "system/WindowsText.h"
 
 namespace kkuuk {
 

@@ -27,10 +27,10 @@ struct Fontconfig {
     decltype(&::FcCharSetMerge) CharSetMerge;
     decltype(&::FcCharSetDestroy) CharSetDestroy;
 
-    // Loads libfontconfig.so.1 once per process; throws FontError when it cannot.
+    // Loads libfontconfig.so.1 once per process; throws SystemError when it cannot.
     static const Fontconfig& Get();
 
-    // Loads library and finds the functions in it; throws FontError naming what is missing.
+    // Loads library and finds the functions in it; throws SystemError naming what is missing.
     static Fontconfig Load(const char* library);
 };
 

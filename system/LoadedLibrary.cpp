@@ -4,21 +4,21 @@
 
 #include <utility>
 
-#include "FontError.h"
+#include "SystemError.h"
 
 namespace kkuuk {
 
 LoadedLibrary::LoadedLibrary(const char* name, std::string what, const std::string& why)
     : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)), what_(std::move(what)) {
     if (!handle_) {
-        throw FontError("Cannot load " + what_ + " to " + why + ": " + dlerror());
+        throw SystemError("Cannot load " + what_ + " to " + why + ": " + dlerror());
     }
 }
 
 void* LoadedLibrary::Find(const char* name) const {
     void* function = dlsym(handle_, name);
     if (!function) {
-        throw FontError("Cannot use " + what_ + ": it lacks " + name);
+        throw SystemError("Cannot use " + what_ + ": it lacks " + name);
     }
     return function;
 }

@@ -12,7 +12,7 @@ struct Nettle {
     decltype(&::nettle_sha256_update) Sha256Update;
     decltype(&::nettle_sha256_digest) Sha256Digest;
 
-    // Loads nettle once per process; throws FontError when it cannot.
+    // Loads nettle once per process; throws SystemError when it cannot.
     static const Nettle& Get();
 };
 

@@ -18,10 +18,7 @@ public:
     // Columns left … left + width - 1 and rows top … top + height - 1 of the surface.
     InkRaster(long long left, long long top, int width, int height);
 
-    bool Contains(long long x, long long y) const {
-        return x >= left_ && y >= top_ && x - left_ < width_ && y - top_ < height_;
-    }
-    // Only for a point the raster contains.
+    // Only for a point inside the raster.
     bool IsInk(long long x, long long y) const {
         const auto column = static_cast<std::size_t>(x - left_);
         return (column >> 6) < whiteWords_ &&

@@ -5,7 +5,7 @@
 namespace kkuuk {
 
 // A shared library opened with dlopen for the life of the process, like the faces found
-// through it. Throws FontError when it cannot be opened ("Cannot load <what> to <why>: …") or
+// through it. Throws SystemError when it cannot be opened ("Cannot load <what> to <why>: …") or
 // lacks a function ("Cannot use <what>: it lacks …").
 class LoadedLibrary {
 public:

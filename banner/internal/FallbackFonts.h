@@ -7,7 +7,7 @@
 #ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 
-#include "Fontconfig.h"
+#include "system/Fontconfig.h"
 #endif
 
 namespace kkuuk {
