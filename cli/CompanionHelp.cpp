@@ -41,9 +41,13 @@ written, 2 for a usage error.
 #ifdef _WIN32
 constexpr std::string_view kInputRule = R"(
 Standard input: a console is read as typed, a line ending a text, and Ctrl+Z at the start
-of a line ends the input. A line of a pipe or file that is not UTF-8 is read in the console's
-input code page (chcp; 949 on Korean Windows), or without a console in the system's ANSI
-code page. /? prints this help.
+of a line ends the input. A pipe or file that begins with a UTF-16 byte-order mark (Notepad's
+"Unicode", the files of Windows PowerShell 5.1's > and Out-File) is read as UTF-16. Otherwise a
+line that is not UTF-8 is read in the console's input code page (chcp; 949 on Korean Windows),
+or without a console in the system's ANSI code page. Windows PowerShell 5.1 pipes text to a
+program in $OutputEncoding, ASCII unless set, where Hangul becomes "?"; first
+  $OutputEncoding = [Text.UTF8Encoding]::new($false)
+makes it send UTF-8. /? prints this help.
 )";
 #else
 constexpr std::string_view kInputRule = "";

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Descriptors.h"
 #include "RecodedLines.h"
 #include "StandardInput.h"
+#include "Utf16Input.h"
 #include "system/WindowsText.h"
 
 namespace kkuuk {
@@ -95,17 +97,70 @@ std::optional<std::string> Decode(UINT codePage, std::string_view line) {
     return Utf8FromWide(text);
 }
 
-// A pipe or a file, its lines that are not UTF-8 read in the input code page.
-class PipeSource final : public ByteSource {
+// Bytes read ahead, handed out before the rest of the source.
+class ReadAhead final : public ByteSource {
 public:
-    explicit PipeSource(UINT codePage)
-        : lines_(descriptor_,
-                 [codePage](std::string_view line) { return Decode(codePage, line); }) {}
-    std::size_t Read(char* buffer, std::size_t size) override { return lines_.Read(buffer, size); }
+    ReadAhead(ByteSource& rest, std::string head) : rest_(rest), head_(std::move(head)) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (handedOut_ == head_.size()) {
+            return rest_.Read(buffer, size);
+        }
+        const std::size_t count = std::min(size, head_.size() - handedOut_);
+        std::memcpy(buffer, head_.data() + handedOut_, count);
+        handedOut_ += count;
+        return count;
+    }
 
 private:
+    ByteSource& rest_;
+    std::string head_;
+    std::size_t handedOut_ = 0;
+};
+
+// A pipe or a file: UTF-16 after a UTF-16 byte-order mark; else UTF-8, and the lines that are
+// not UTF-8 in the input code page. The mark is looked for at the first read, so that a text
+// given as an argument leaves standard input unread.
+class PipeSource final : public ByteSource {
+public:
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (!reader_) {
+            Choose();
+        }
+        return reader_->Read(buffer, size);
+    }
+
+private:
+    void Choose() {
+        std::string head(2, '\0');
+        std::size_t count = 0;
+        while (count < head.size()) {
+            const std::size_t got = descriptor_.Read(head.data() + count, head.size() - count);
+            if (got == 0) {
+                break;
+            }
+            count += got;
+        }
+        head.resize(count);
+        if (const auto order = Utf16Input::OrderOfMark(head)) {
+            decoder_ = std::make_unique<Utf16Input>(descriptor_, *order);
+            reader_ = decoder_.get();
+            return;
+        }
+        readAhead_ = std::make_unique<ReadAhead>(descriptor_, std::move(head));
+        reader_ = readAhead_.get();
+        const UINT codePage = InputCodePage();
+        if (codePage != 0 && codePage != CP_UTF8) {
+            decoder_ = std::make_unique<RecodedLines>(
+                *readAhead_, [codePage](std::string_view line) { return Decode(codePage, line); });
+            reader_ = decoder_.get();
+        }
+    }
+
     DescriptorSource descriptor_{0, "standard input"};
-    RecodedLines lines_;
+    std::unique_ptr<ReadAhead> readAhead_;
+    std::unique_ptr<ByteSource> decoder_;
+    ByteSource* reader_ = nullptr;  // one of the two above
 };
 
 }  // namespace
@@ -116,11 +171,7 @@ std::unique_ptr<ByteSource> OpenStandardInput() {
     if (GetConsoleMode(input, &mode)) {
         return std::make_unique<ConsoleSource>(input);
     }
-    const UINT codePage = InputCodePage();
-    if (codePage == 0 || codePage == CP_UTF8) {
-        return std::make_unique<DescriptorSource>(0, "standard input");
-    }
-    return std::make_unique<PipeSource>(codePage);
+    return std::make_unique<PipeSource>();
 }
 
 }  // namespace kkuuk

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       "@jeul-ascii.banner",
                       ""},
+        CompanionCase{
+            "DpiDrawsAtThatResolution", {"--dpi", "144", "즐"}, "", 0, "@jeul-dpi144.banner", ""},
         CompanionCase{"CrLfEndsEveryLine", {"--crlf", "즐"}, "", 0, WithCrLf(kJeul), ""},
         CompanionCase{"InvalidInputLineIsSkipped",
                       {},
@@ -135,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "kkuuk-banner: option --ink takes a string of at most 64 bytes, not 65\n"},
         CompanionCase{"DoubleDashEndsOptions", {"--", "--ink"}, "", 0, "@dashdash-ink.banner", ""},
-        CompanionCase{"VersionPrintsTheVersion", {"--version"}, "", 0, "kkuuk-banner 1.0.0\n", ""}),
+        CompanionCase{"VersionPrintsTheVersion",
+                      {"--version"},
+                      "",
+                      0,
+                      "kkuuk-banner " KKUUK_VERSION "\n",
+                      ""}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 // A sign holding a line break would cut the banner's rows, wherever the break stands in it.

@@ -73,7 +73,9 @@ void TForm1::Button1Click() {
     // commits it through the focus change already; when the focus stays, it stays composing.
     const std::string text = Utf8FromText(Edit1->textAsShown());
     MemoView view(Memo1);
-    kkuuk::BuildBanner(text, view, qRound(screen()->logicalDotsPerInchY()));
+    // A banner is text to paste elsewhere: it is drawn at the designed 96 dpi on any screen,
+    // as kkuuk-banner draws it, so that no rows are lost to a larger font.
+    kkuuk::BuildBanner(text, view);
 }
 
 void TForm1::Label1Click() {

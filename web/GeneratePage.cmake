@@ -18,7 +18,7 @@ set(markup_Edit1 "<label class=\"hidden-caption\" for=\"Edit1\">글</label>
 <input id=\"Edit1\" type=\"text\" value=\"${EDIT1_TEXT}\" autocomplete=\"off\" spellcheck=\"false\" lang=\"ko\" autofocus>")
 set(markup_Button1 "<button id=\"Button1\" type=\"button\">${BUTTON1_TEXT}</button>")
 set(markup_Memo1 "<label class=\"hidden-caption\" for=\"Memo1\">현수막</label>
-<textarea id=\"Memo1\" wrap=\"off\" spellcheck=\"false\" autocomplete=\"off\" lang=\"ko\"></textarea>")
+<textarea id=\"Memo1\" wrap=\"off\" spellcheck=\"false\" autocomplete=\"off\" lang=\"ko\" aria-describedby=\"BannerDescription\"></textarea>")
 
 # The tab stops in their order, then the credit, which is a link the keyboard reaches last.
 form_tab_order(stops)
@@ -34,12 +34,13 @@ set(FORM1_CONTROLS "${controls}")
 set(KKUUK_DISTRIBUTOR_HOST "${HOST}")
 configure_file("${TEMPLATE}" "${PAGE}" @ONLY)
 
-# Wide enough for the form and the margins around it: below that, the touch layout.
+# Wide enough for the form and the margins around it, with a mouse: below that or on a touch
+# screen, the touch layout.
 form_rect(TForm1 form)
 list(GET form 2 form_width)
 list(GET form 3 form_height)
 math(EXPR wide "${form_width} + 17")
-set(css "/* Generated from Unit1.ui by GeneratePage.cmake. */\n@media (min-width: ${wide}px) {\n")
+set(css "/* Generated from Unit1.ui by GeneratePage.cmake. */\n@media (min-width: ${wide}px) and (not (pointer: coarse)) {\n")
 string(APPEND css "    #Frame { width: ${form_width}px; margin: 8px auto; }\n")
 string(APPEND css "    #Form1 { width: ${form_width}px; height: ${form_height}px; }\n")
 string(APPEND css "    #Form1 > :not(.hidden-caption) { position: absolute; }\n")

@@ -1,10 +1,9 @@
 # Writes the service worker from its template with the site's files and a version that is a
-# digest of their contents, so that every build that changes a file is a new version. The
-# served font is left to be kept when a browser needs it.
+# digest of their contents, so that every build that changes a file is a new version.
 # Usage: cmake -DSITE=site -DFILES=index.html,... -DTEMPLATE=sw.js.in -DWORKER=site/sw.js
 #              -P GenerateServiceWorker.cmake       (FILES relative to SITE)
 string(REPLACE "," ";" files "${FILES}")
-list(FILTER files EXCLUDE REGEX "(-LICENSE\\.txt|\\.woff2)$")
+list(FILTER files EXCLUDE REGEX "-LICENSE\\.txt$")
 list(SORT files)
 set(digests)
 set(quoted "\"./\"")

@@ -1,7 +1,16 @@
 // The banner engine as the page sees it: a Web Worker (banner-worker.js) that draws while the
 // page goes on answering. A press while a banner is still being drawn supersedes it: the worker
-// is replaced, so only the newest text's banner ever arrives.
+// is replaced, so only the newest text's banner ever arrives. A worker that dies (the browser
+// may end it, say for its memory), fails, or does not answer in time is given up, and the next
+// conversion starts a fresh one.
 export class Superseded extends Error {}
+
+// The worker stopped answering during a conversion.
+export class WorkerLost extends Error {}
+
+// How long a conversion may take before its worker is given up: far longer than the longest
+// banner the page shows takes on a slow phone.
+const kAnswerMs = { base: 20_000, perUnit: 0.05 };
 
 // A failed conversion: message as the engine gave it, with what the box is to show after it.
 export class ConversionError extends Error {
@@ -18,9 +27,13 @@ export class BannerMaker {
     #ready = null;
     #latest = 0;
     #running = null;
+    #answerMs;
 
-    constructor(wasmUrl) {
+    // answerMs, { base, perUnit }: the time a conversion may take, in ms, and what each UTF-16
+    // unit of the text adds.
+    constructor(wasmUrl, answerMs = kAnswerMs) {
         this.#wasmUrl = wasmUrl;
+        this.#answerMs = answerMs;
         this.#start();
     }
 
@@ -30,9 +43,10 @@ export class BannerMaker {
         return this.#start();
     }
 
-    // The banner of text as { cleared, banner }; rejects with Superseded when a newer make()
-    // came first, with ConversionError when the engine failed.
-    async make(text) {
+    // The banner of text as { cleared, banner }, made with the npm module's options; rejects with Superseded when a newer make()
+    // came first, with ConversionError when the engine failed, with WorkerLost when the worker
+    // died or did not answer in time.
+    async make(text, options = {}) {
         const id = ++this.#latest;
         if (this.#running) {
             this.#running.reject(new Superseded());
@@ -43,8 +57,10 @@ export class BannerMaker {
             throw new Superseded();
         }
         return new Promise((resolve, reject) => {
-            this.#running = { id, resolve, reject };
-            this.#worker.postMessage({ id, text });
+            const bound = this.#answerMs.base + this.#answerMs.perUnit * text.length;
+            const timer = setTimeout(() => this.#lose(id), bound);
+            this.#running = { id, resolve, reject, timer };
+            this.#worker.postMessage({ id, text, options });
         });
     }
 
@@ -56,10 +72,16 @@ export class BannerMaker {
         const worker = new Worker(new URL("./banner-worker.js", import.meta.url),
                                   { type: "module" });
         this.#worker = worker;
+        // The worker holds this lock for as long as it lives; once it has it, the page's own
+        // request for it is granted only when the worker is gone.
+        const life = navigator.locks ? `kkuuk-worker-${crypto.randomUUID()}` : null;
         this.#ready = new Promise((resolve, reject) => {
             worker.onmessage = ({ data }) => {
                 if (data.ready) {
                     worker.onmessage = (message) => this.#answer(message.data);
+                    if (life) {
+                        navigator.locks.request(life, () => this.#lost(worker));
+                    }
                     resolve();
                 } else {
                     reject(new Error(data.error));
@@ -68,9 +90,10 @@ export class BannerMaker {
             worker.onerror = (event) => {
                 event.preventDefault();
                 reject(new Error(event.message || "banner-worker.js"));
-                this.#fail(new Error(event.message || "banner-worker.js"));
+                this.#lost(worker);
             };
-            this.#wasm.then((wasm) => worker.postMessage({ wasm }), reject);
+            worker.onmessageerror = () => this.#lost(worker);
+            this.#wasm.then((wasm) => worker.postMessage({ wasm, life }), reject);
         });
         this.#ready.catch(() => {
             if (this.#worker === worker) {
@@ -86,6 +109,7 @@ export class BannerMaker {
         if (!running || running.id !== data.id) {
             return;
         }
+        clearTimeout(running.timer);
         this.#running = null;
         const result = { cleared: data.cleared, banner: data.banner };
         if (data.error === undefined) {
@@ -98,15 +122,27 @@ export class BannerMaker {
         running.reject(new ConversionError(data.error, result));
     }
 
-    // A worker that dies while drawing takes its conversion with it.
-    #fail(error) {
+    // A worker that dies or fails takes its conversion with it.
+    #lost(worker) {
+        if (worker === this.#worker) {
+            this.#giveUp();
+        }
+    }
+
+    #lose(id) {
+        if (this.#running?.id === id) {
+            this.#giveUp();
+        }
+    }
+
+    #giveUp() {
         const running = this.#running;
-        this.#running = null;
         this.#stop();
-        running?.reject(new ConversionError(error.message, { cleared: false, banner: "" }));
+        running?.reject(new WorkerLost());
     }
 
     #stop() {
+        clearTimeout(this.#running?.timer);
         this.#worker?.terminate();
         this.#worker = null;
         this.#ready = null;

@@ -1,8 +1,9 @@
 // Makes banners away from the page, so that a long text never stops the page from answering.
-// The page sends { wasm } once, then { id, text } for each conversion; each is answered with
+// The page sends { wasm, life } once, then { id, text, options } for each conversion; each is answered with
 // { id, cleared, banner } or, on failure, { id, cleared, banner, error, broken }: cleared tells
 // whether the box is to show banner, the whole banner with each line ending in LF; broken that
-// this worker is to be replaced, its engine broken or grown too large.
+// this worker is to be replaced, its engine broken or grown too large. life, where the browser
+// has Web Locks, names a lock this worker holds until it ends, which tells the page it is gone.
 import { banner, ready } from "./kkuuk.js";
 
 // The longest banner, in UTF-16 units with its line breaks, that the box takes within about
@@ -21,10 +22,10 @@ function tooLongMessage(length) {
 // The banner of text in one string, made whole by the engine. A banner longer than the page can
 // show is refused whole, so the box stays as it was, and the worker is replaced: its engine keeps
 // the memory it grew to, which for such a banner is hundreds of megabytes.
-async function convert(text) {
+async function convert(text, options) {
     let made;
     try {
-        made = await banner(text);
+        made = await banner(text, options);
     } catch (error) {
         if (error instanceof RangeError) {
             return { cleared: false, banner: "", broken: true, error: tooLongMessage(0) };
@@ -38,7 +39,15 @@ async function convert(text) {
     return { cleared: text !== "", banner: made };
 }
 
-async function start(wasm) {
+async function start(wasm, life) {
+    if (life) {
+        await new Promise((held) => {
+            navigator.locks.request(life, () => {
+                held();
+                return new Promise(() => {});
+            });
+        });
+    }
     try {
         await ready(wasm);
         postMessage({ ready: true });
@@ -49,8 +58,8 @@ async function start(wasm) {
 
 onmessage = ({ data }) => {
     if ("wasm" in data) {
-        start(data.wasm);
+        start(data.wasm, data.life);
     } else {
-        convert(data.text).then((result) => postMessage({ id: data.id, ...result }));
+        convert(data.text, data.options).then((result) => postMessage({ id: data.id, ...result }));
     }
 };

@@ -1,7 +1,8 @@
 // The window's behaviour: 꾸욱 turns Edit1's text into a banner in Memo1 while the page goes on
-// answering, the banner can be copied or shared, and a failure shows in a box titled "kkuuk"
-// while the page keeps what it showed.
-import { BannerMaker, ConversionError, Superseded } from "./banner-maker.js";
+// answering, the banner can be copied or shared, stacked for a phone's chat, and is described in
+// words to a screen reader; a failure shows in a box titled "kkuuk" while the page keeps what it
+// showed.
+import { BannerMaker, ConversionError, Superseded, WorkerLost } from "./banner-maker.js";
 
 const Edit1 = document.getElementById("Edit1");
 const Button1 = document.getElementById("Button1");
@@ -11,12 +12,23 @@ const ShareButton = document.getElementById("ShareButton");
 const Status = document.getElementById("Status");
 const ErrorBox = document.getElementById("ErrorBox");
 const ErrorMessage = document.getElementById("ErrorMessage");
+const StackBox = document.getElementById("StackBox");
+const BannerDescription = document.getElementById("BannerDescription");
 
 const maker = new BannerMaker(new URL("kkuuk-engine.wasm", import.meta.url));
 const kLoading = "꾸욱을 준비하는 중…";
 const kWorking = "현수막을 만드는 중…";
+const kWorkerLost = "꾸욱 엔진이 응답하지 않아 멈췄습니다. 현수막은 그대로 두었습니다."
+    + " 꾸욱을 다시 누르면 엔진을 새로 시작합니다.";
+// Signs a line of a stacked banner holds at most: a phone's chat bubble, about 240 CSS px
+// wide in 16 px text, shows 14 full-width signs whole.
+const kChatWidth = 14;
+// Characters of the text a description quotes before it cuts the rest.
+const kQuoted = 40;
 let composing = false;
 let presses = 0;
+// The text of the banner in the box, as { text }, or null when the box holds none.
+let shown = null;
 
 function showError(message) {
     ErrorMessage.textContent = message;
@@ -49,11 +61,31 @@ function setState(state) {
     }
 }
 
-function showBanner({ cleared, banner }) {
+function quoted(text) {
+    const characters = Array.from(text);
+    return characters.length > kQuoted ? `${characters.slice(0, kQuoted).join("")}…` : text;
+}
+
+// What the box holds, in words: the squares themselves mean nothing read aloud.
+function measure(banner) {
+    const lines = banner.split("\n").slice(0, -1);
+    const columns = Math.max(...lines.map((line) => Array.from(line).length));
+    return `${lines.length}줄 ${columns}칸`;
+}
+
+function showBanner({ cleared, banner }, text) {
     if (cleared) {
         Memo1.value = banner;
+        shown = { text };
+        const size = measure(banner);
+        BannerDescription.textContent = `「${quoted(text)}」의 현수막입니다. ${size}입니다.`;
         updateActions();
+        say(`「${quoted(text)}」의 현수막을 만들었습니다. ${size}입니다.`);
     }
+}
+
+function options() {
+    return StackBox.checked ? { width: kChatWidth } : {};
 }
 
 async function button1Click() {
@@ -61,7 +93,10 @@ async function button1Click() {
     if (composing) {
         Edit1.blur();
     }
-    const text = Edit1.value;
+    await convert(Edit1.value);
+}
+
+async function convert(text) {
     const press = ++presses;
     Memo1.setAttribute("aria-busy", "true");
     if (Button1.dataset.state !== "loading") {
@@ -69,15 +104,19 @@ async function button1Click() {
         say(kWorking);
     }
     try {
-        showBanner(await maker.make(text));
+        const made = await maker.make(text, options());
         say("");
+        showBanner(made, text);
     } catch (error) {
         if (error instanceof Superseded) {
             return;
         }
         say("");
+        if (error instanceof WorkerLost) {
+            throw new Error(kWorkerLost);
+        }
         if (error instanceof ConversionError) {
-            showBanner(error.result);
+            showBanner(error.result, text);
             throw error;
         }
         throw new Error(`꾸욱 엔진을 불러오지 못했습니다: ${error.message}`);
@@ -86,6 +125,13 @@ async function button1Click() {
             setState(null);
             Memo1.removeAttribute("aria-busy");
         }
+    }
+}
+
+// The box shows the banner of the text it was made of, stacked or not as chosen now.
+async function stackChange() {
+    if (shown) {
+        await convert(shown.text);
     }
 }
 
@@ -153,6 +199,7 @@ Edit1.addEventListener("compositionend", () => {
     composing = false;
 });
 Button1.addEventListener("click", guarded(button1Click));
+StackBox.addEventListener("change", guarded(stackChange));
 Memo1.addEventListener("input", updateActions);
 CopyButton.addEventListener("click", copyClick);
 ShareButton.addEventListener("click", shareClick);

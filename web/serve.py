@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Serves the web edition's folder on 127.0.0.1 as a static host would: each file's compressed
-copy (FILE.br, FILE.gz) where the browser accepts that encoding, the file itself elsewhere."""
+copy (FILE.br, FILE.gz) where the browser accepts that encoding, the file itself elsewhere. A
+browser's copy is validated by content (an ETag of the digest of what is sent), never by date,
+so an older build copied over a newer one, or one file edited by hand, is sent again."""
 
 import argparse
-import email.utils
 import functools
+import hashlib
 import http.server
-import os
+import io
 import pathlib
 import signal
 import sys
@@ -40,14 +42,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
                 accepted.add(name.strip().lower())
         return accepted
 
-    def unchanged_since(self, mtime):
-        since = self.headers.get("If-Modified-Since")
-        if not since or self.headers.get("If-None-Match"):
+    def matches(self, tag):
+        wanted = self.headers.get("If-None-Match")
+        if not wanted:
             return False
-        try:
-            return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
-        except (TypeError, ValueError, IndexError, OverflowError):
-            return False
+        return wanted.strip() == "*" or tag in (
+            item.strip().removeprefix("W/") for item in wanted.split(","))
 
     def send_head(self):
         path = pathlib.Path(self.translate_path(self.path))
@@ -55,34 +55,37 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             if not self.path.partition("?")[0].endswith("/"):
                 return super().send_head()
             path = path / "index.html"
-        variants = [(name, path.with_name(path.name + suffix)) for name, suffix in self.encodings
-                    if path.is_file() and path.with_name(path.name + suffix).is_file()]
-        if not variants:
+        if not path.is_file():
             return super().send_head()
         accepted = self.accepted_encodings()
-        encoding, chosen = next(((n, v) for n, v in variants if n in accepted), (None, path))
+        encoding, chosen = next(
+            ((name, path.with_name(path.name + suffix)) for name, suffix in self.encodings
+             if name in accepted and path.with_name(path.name + suffix).is_file()),
+            (None, path))
         try:
-            body = open(chosen, "rb")
+            data = chosen.read_bytes()
         except OSError:
             return super().send_head()
-        size = os.fstat(body.fileno()).st_size
-        # Every encoding of a file is as new as the file.
-        modified = path.stat().st_mtime
-        if self.unchanged_since(modified):
-            body.close()
+        tag = f'"{hashlib.sha256(data).hexdigest()[:32]}"'
+        compressible = any(path.with_name(path.name + suffix).is_file()
+                           for _, suffix in self.encodings)
+        if self.matches(tag):
             self.send_response(304)
-            self.send_header("Vary", "Accept-Encoding")
+            self.send_header("ETag", tag)
+            if compressible:
+                self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
             return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(path)))
         if encoding:
             self.send_header("Content-Encoding", encoding)
-        self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Content-Length", str(size))
-        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
+        if compressible:
+            self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("ETag", tag)
         self.end_headers()
-        return body
+        return io.BytesIO(data)
 
     def end_headers(self):
         # A rebuilt page is picked up on the next reload.

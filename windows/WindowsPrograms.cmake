@@ -2,8 +2,15 @@
 # process's code page (FreeType opens fonts by an ANSI name, so a folder named in Hangul needs
 # it), for the common controls of version 6 and for per-monitor resolution awareness (v2), so
 # the window is laid out and draws its banners at each screen's own resolution.
+# The manifest names the project's version.
+set(KKUUK_MANIFEST "${PROJECT_BINARY_DIR}/windows/kkuuk.manifest")
+configure_file("${PROJECT_SOURCE_DIR}/windows/kkuuk.manifest.in" "${KKUUK_MANIFEST}" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/windows/program.rc.in"
+    "${PROJECT_BINARY_DIR}/windows/program.rc" @ONLY)
 function(kkuuk_windows_program target)
-    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/windows/program.rc")
+    target_sources(${target} PRIVATE "${PROJECT_BINARY_DIR}/windows/program.rc")
+    set_property(SOURCE "${PROJECT_BINARY_DIR}/windows/program.rc" APPEND PROPERTY
+        OBJECT_DEPENDS "${KKUUK_MANIFEST}")
 endfunction()
 
 # A program users start carries the application's icon (MAINICON) and a version resource with

@@ -1,8 +1,9 @@
 // The window with a damaged Galmuri11.ttf beside it: a click on "꾸욱" shows the font's error in
 // the error box and leaves the banner box as it was. The program finds its font beside itself,
-// so the test copies itself into a layout of its own with a damaged font and runs there, at
-// 120 dpi, where the glyphs come from the font file: once with the font cut short, once with
-// its glyph widths zeroed, which only the font's digest shows.
+// so the test copies itself into a layout of its own with a damaged font and runs there, on a
+// screen of 120 dpi, with a character beyond the built-in strike, whose glyph comes from the
+// font file: once with the font cut short, once with its glyph widths zeroed, which only the
+// font's digest shows.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 
 #include "app/Application.h"
+#include "ui/ComposingLineEdit.h"
 #include "ui/Unit1.h"
 
 extern char** environ;
@@ -65,6 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(qRound(form.screen()->logicalDotsPerInchY()), 120);
         form.Memo1->setPlainText(QStringLiteral("earlier"));
+        form.Edit1->setText(QStringLiteral("佈"));
 
         QString title;
         QString text;

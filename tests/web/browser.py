@@ -1,9 +1,13 @@
-"""Headless Chromium, driven through chromedriver, against the web edition served on 127.0.0.1."""
+"""Headless Chromium through chromedriver, and WebKit (WebKitGTK's MiniBrowser through
+WebKitWebDriver, on a virtual X display of its own), against the web edition served on
+127.0.0.1."""
 
+import io
 import json
 import os
 import pathlib
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -40,56 +44,8 @@ def site_dir():
     return pathlib.Path(os.environ.get("KKUUK_WEB_SITE", "build-web/site"))
 
 
-class Chromium:
-    """One Chromium with a profile of its own that is thrown away afterwards."""
-
-    def __init__(self):
-        self._profile = tempfile.TemporaryDirectory(prefix="kkuuk-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = find_program("KKUUK_CHROMIUM", "chromium")
-        for flag in CHROMIUM_FLAGS:
-            options.add_argument(flag)
-        options.add_argument(f"--user-data-dir={self._profile.name}")
-        # Chromium's sandbox refuses to start as root.
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-        service = Service(executable_path=find_program("KKUUK_CHROMEDRIVER", "chromedriver"))
-        try:
-            self.driver = webdriver.Chrome(service=service, options=options)
-        except BaseException:
-            self._profile.cleanup()
-            raise
-
-    def close(self):
-        try:
-            self.driver.quit()
-        finally:
-            self._profile.cleanup()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exception):
-        self.close()
-
-    def cdp(self, command, **parameters):
-        return self.driver.execute_cdp_cmd(command, parameters)
-
-    def page_targets(self):
-        """The open pages by target id, each with what Chromium knows of it."""
-        targets = self.cdp("Target.getTargets")["targetInfos"]
-        return {target["targetId"]: target for target in targets if target["type"] == "page"}
-
-    def wait_for_new_pages(self, known, timeout=5):
-        """The pages that open, besides known ones, once they have an address to show."""
-        deadline = time.monotonic() + timeout
-        while True:
-            pages = [page for key, page in self.page_targets().items() if key not in known]
-            if (pages and all(page["url"] not in ("", "about:blank") for page in pages)) \
-                    or time.monotonic() > deadline:
-                return pages
-            time.sleep(0.05)
+class Browser:
+    """What both engines' drivers share: the page's conversions as the tests see them."""
 
     def close_other_windows(self):
         first, *others = self.driver.window_handles
@@ -98,17 +54,11 @@ class Chromium:
             self.driver.close()
         self.driver.switch_to.window(first)
 
-    def requested_urls(self, document):
-        """Every address the document at the address document asked for since this was last
-        called, itself included."""
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            parameters = message.get("params", {})
-            if message["method"] == "Network.requestWillBeSent" \
-                    and parameters.get("documentURL") == document:
-                urls.append(parameters["request"]["url"])
-        return urls
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
 
     def convert(self):
         """Presses Button1 and waits until the memo is no longer busy; returns how many
@@ -137,9 +87,132 @@ class Chromium:
         return conversions, memo_lines(value)
 
 
+class Chromium(Browser):
+    """One Chromium with a profile of its own that is thrown away afterwards."""
+
+    def __init__(self):
+        self._profile = tempfile.TemporaryDirectory(prefix="kkuuk-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("KKUUK_CHROMIUM", "chromium")
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={self._profile.name}")
+        # Chromium's sandbox refuses to start as root.
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        service = Service(executable_path=find_program("KKUUK_CHROMEDRIVER", "chromedriver"))
+        try:
+            self.driver = webdriver.Chrome(service=service, options=options)
+        except BaseException:
+            self._profile.cleanup()
+            raise
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            self._profile.cleanup()
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def page_targets(self):
+        """The open pages by target id, each with what Chromium knows of it."""
+        targets = self.cdp("Target.getTargets")["targetInfos"]
+        return {target["targetId"]: target for target in targets if target["type"] == "page"}
+
+    def wait_for_new_pages(self, known, timeout=5):
+        """The pages that open, besides known ones, once they have an address to show."""
+        deadline = time.monotonic() + timeout
+        while True:
+            pages = [page for key, page in self.page_targets().items() if key not in known]
+            if (pages and all(page["url"] not in ("", "about:blank") for page in pages)) \
+                    or time.monotonic() > deadline:
+                return pages
+            time.sleep(0.05)
+
+    def requested_urls(self, document):
+        """Every address the document at the address document asked for since this was last
+        called, itself included."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            parameters = message.get("params", {})
+            if message["method"] == "Network.requestWillBeSent" \
+                    and parameters.get("documentURL") == document:
+                urls.append(parameters["request"]["url"])
+        return urls
+
+
+def minibrowser():
+    """WebKitGTK's own browser, which WebKitWebDriver drives."""
+    found = os.environ.get("KKUUK_MINIBROWSER") or next(
+        iter(sorted(pathlib.Path("/usr/lib").glob("*/webkit2gtk-4.*/MiniBrowser"))), None)
+    if not found:
+        raise RuntimeError("WebKitGTK's MiniBrowser is missing; install libwebkit2gtk-4.1-0 or"
+                           " name it in KKUUK_MINIBROWSER")
+    return str(found)
+
+
+class WebKit(Browser):
+    """One WebKitGTK MiniBrowser, through WebKitWebDriver, on a virtual X display and with
+    folders of its own, all thrown away afterwards. It drives the engine of every browser on an
+    iPhone or iPad. The display is this process's (DISPLAY), as the driver takes its
+    environment from it."""
+
+    def __init__(self):
+        self._home = tempfile.TemporaryDirectory(prefix="kkuuk-webkit-")
+        ready, told = os.pipe()
+        try:
+            self._display = subprocess.Popen(
+                [find_program("KKUUK_XVFB", "Xvfb"), "-displayfd", str(told), "-screen", "0",
+                 "1920x1440x24", "-nolisten", "tcp"], pass_fds=[told],
+                stderr=subprocess.DEVNULL)
+        finally:
+            os.close(told)
+        with os.fdopen(ready, "rb") as pipe:
+            number = pipe.readline().decode().strip()
+        if not number:
+            self._display.kill()
+            self._home.cleanup()
+            raise RuntimeError("Xvfb did not start")
+        for setting, folder in (("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data"),
+                                ("XDG_CONFIG_HOME", "config")):
+            os.environ[setting] = os.path.join(self._home.name, folder)
+        os.environ["DISPLAY"] = f":{number}"
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = minibrowser()
+        options.add_argument("--automation")
+        try:
+            self.driver = webdriver.WebKitGTK(
+                executable_path=find_program("KKUUK_WEBKIT_DRIVER", "WebKitWebDriver"),
+                options=options)
+        except BaseException:
+            self._stop_display()
+            raise
+
+    def _stop_display(self):
+        self._display.terminate()
+        self._display.wait()
+        self._home.cleanup()
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            self._stop_display()
+
+
 def memo_lines(value):
     """The memo's text as lines; each line of a banner ends in a line break."""
     return value.split("\n")[:-1] if value else []
+
+
+# The site's page in a frame of the size asked, for a browser whose window cannot be made as
+# narrow as a phone: ServedSite.phone_frame(390, 844). The frame's page is of another origin,
+# localhost, which the site's service worker does not answer for.
+PHONE_FRAME = "/kkuuk-phone-frame.html"
 
 
 class ServedSite:
@@ -171,7 +244,22 @@ class ServedSite:
             def send_head(self):
                 if hold and self.path.partition("?")[0].endswith(hold):
                     released.wait(60)
+                path, _, query = self.path.partition("?")
+                if path == PHONE_FRAME:
+                    return self.send_phone_frame(query)
                 return super().send_head()
+
+            def send_phone_frame(self, query):
+                width, _, height = query.partition("x")
+                site = "http://127.0.0.1:%d/" % self.server.server_address[1]
+                page = (f'<!DOCTYPE html><body style="margin: 0"><iframe id="Phone" src="{site}"'
+                        f' style="border: 0; width: {int(width)}px; height: {int(height)}px">'
+                        '</iframe>').encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(page)))
+                self.end_headers()
+                return io.BytesIO(page)
 
             def handle_one_request(self):
                 stream, self.wfile = self.wfile, CountingWriter(self.wfile)
@@ -191,6 +279,10 @@ class ServedSite:
         self.server = serve.start(self.site, handler=Handler)
         self.url = serve.address(self.server)
         return self
+
+    def phone_frame(self, width, height):
+        port = self.server.server_address[1]
+        return f"http://localhost:{port}{PHONE_FRAME}?{width}x{height}"
 
     def release(self):
         self._released.set()

@@ -29,3 +29,9 @@ def banners(texts, fonts_conf=None, all_drawn=False):
     if len(found) != len(texts) or any(len(banner) != 13 for banner in found):
         raise RuntimeError(f"kkuuk-banner printed {len(lines)} lines for {len(texts)} texts")
     return found
+
+
+def printed(text, arguments):
+    """What kkuuk-banner prints for text given arguments, whole."""
+    result = subprocess.run([program(), *arguments, text], capture_output=True, check=True)
+    return result.stdout.decode()

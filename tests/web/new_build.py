@@ -8,7 +8,6 @@ import os
 import pathlib
 import re
 import sys
-import time
 
 # The new build's page title starts with TITLE, and its service worker keeps the site in a
 # cache whose name starts with CACHE.
@@ -16,12 +15,11 @@ MARKS = {"title": "새 판 ", "cache": "kkuuk-new-"}
 
 
 def rewrite(path, text):
-    """Writes text to path and makes it newer, by the second, than the copy the server sent: a
-    browser asking whether the file changed since then would otherwise be told it did not."""
+    """Writes text to path dated an hour before the copy the server sent, as a rollback to an
+    earlier build copied with its dates would be: the browser must see it changed all the same."""
     sent = path.stat().st_mtime
     path.write_text(text, encoding="utf-8")
-    newer = max(time.time(), int(sent) + 1)
-    os.utime(path, (newer, newer))
+    os.utime(path, (sent - 3600, sent - 3600))
 
 
 def make(folder):

@@ -26,25 +26,10 @@ BEYOND_A_STRING = "a" * 6_000_000
 # Its banner, 3.6 GB in UTF-16, is more than the engine's memory holds.
 BEYOND_MEMORY = "a" * 20_000_000
 
-LAYOUT = """
-const box = (name) => document.getElementById(name).getBoundingClientRect();
-const style = (name) => getComputedStyle(document.getElementById(name));
-const memo = document.getElementById("Memo1");
-const lineHeight = parseFloat(style("Memo1").lineHeight);
-return {
-    pageWidth: document.documentElement.scrollWidth,
-    controls: ["Edit1", "Button1", "Memo1", "Label1", "CopyButton"].map((name) => {
-        const { left, right, top, bottom, height } = box(name);
-        return { name, left, right, top, bottom, height };
-    }),
-    editFont: parseFloat(style("Edit1").fontSize),
-    signFont: parseFloat(style("Memo1").fontSize),
-    memoLines: memo.clientHeight / lineHeight,
-    memoScrollsSideways: memo.scrollWidth > memo.clientWidth
-        && ["auto", "scroll"].includes(style("Memo1").overflowX),
-    wrapped: style("Memo1").whiteSpace !== "pre",
-};
-"""
+LAYOUT = (pathlib.Path(__file__).parent / "touch-layout.js").read_text(encoding="utf-8")
+
+# The controls a finger must hit, and the least size of each, in CSS px.
+TOUCH_TARGET = 44
 
 
 def wait_until(driver, script, *arguments, timeout=30):
@@ -67,41 +52,98 @@ class AppTest(unittest.TestCase):
     def set_text(self, text):
         self.driver.execute_script("document.getElementById('Edit1').value = arguments[0]", text)
 
-    def test_phone_layout(self):
+    def show_phone(self, phone):
+        self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=phone["width"],
+                          height=phone["height"], deviceScaleFactor=phone["scale"], mobile=True)
+        self.chromium.cdp("Emulation.setTouchEmulationEnabled", enabled=phone["touch"],
+                          maxTouchPoints=5)
+        self.driver.get(self.site.url)
+
+    def test_touch_layout(self):
+        """On every touch screen, upright, sideways, zoomed to 200 % or a tablet's: everything
+        within the page's width, in order, big enough for a finger."""
         (long_banner,) = native.banners(["꾸욱 " * 8])
         for name, phone in PHONES.items():
             with self.subTest(name):
                 width = phone["width"]
-                self.chromium.cdp("Emulation.setDeviceMetricsOverride", width=width,
-                                  height=phone["height"], deviceScaleFactor=phone["scale"],
-                                  mobile=True)
-                self.driver.get(self.site.url)
+                self.show_phone(phone)
                 self.set_text("꾸욱 " * 8)
                 self.assertEqual(self.chromium.convert(), (1, long_banner))
                 layout = self.driver.execute_script(LAYOUT)
                 self.assertLessEqual(layout["pageWidth"], width)
-                for control in layout["controls"]:
+                for control in layout["controls"] + layout["errorBox"]:
                     self.assertGreaterEqual(control["left"], 0, control)
                     self.assertLessEqual(control["right"], width, control)
+                    if control["name"] != "Memo1":
+                        self.assertGreaterEqual(control["height"], TOUCH_TARGET, control)
+                        self.assertGreaterEqual(control["width"], TOUCH_TARGET, control)
                 order = [control["top"] for control in layout["controls"]]
                 self.assertEqual(order, sorted(order))
                 self.assertGreaterEqual(layout["editFont"], 16)
-                self.assertGreaterEqual(layout["controls"][1]["height"], 44)
-                self.assertGreaterEqual(layout["controls"][4]["height"], 44)
                 self.assertGreaterEqual(layout["signFont"], 8)
                 self.assertGreaterEqual(layout["memoLines"], 13)
                 self.assertTrue(layout["memoScrollsSideways"])
                 self.assertFalse(layout["wrapped"])
 
     def test_dark_scheme_keeps_the_light_window(self):
-        """Declared light: ink stays black on white paper."""
+        """Declared only light: ink stays black on white paper in a dark scheme, and a browser
+        darkening pages itself (Android's "darken websites") leaves the page as it is."""
         self.driver.get(self.site.url)
         colours = "return ['Memo1', 'Form1'].map((n) => getComputedStyle(document.getElementById(n)).backgroundColor + ' ' + getComputedStyle(document.getElementById(n)).color)"
         light = self.driver.execute_script(colours)
+        self.assertEqual(light[0], "rgb(255, 255, 255) rgb(0, 0, 0)")
+        self.chromium.convert()
+        drawn = self.memo_brightness()
+        self.assertGreater(drawn, 0.5)
         self.chromium.cdp("Emulation.setEmulatedMedia",
                           features=[{"name": "prefers-color-scheme", "value": "dark"}])
         self.assertEqual(self.driver.execute_script(colours), light)
-        self.assertEqual(light[0], "rgb(255, 255, 255) rgb(0, 0, 0)")
+        self.chromium.cdp("Emulation.setAutoDarkModeOverride", enabled=True)
+        self.assertAlmostEqual(self.memo_brightness(), drawn, places=2)
+
+    def memo_brightness(self):
+        """The mean brightness, 0 to 1, of the banner box as painted."""
+        shot = self.chromium.cdp("Page.captureScreenshot", format="png", clip={
+            **dict(zip(("x", "y", "width", "height"), self.driver.execute_script(
+                """const box = document.getElementById("Memo1").getBoundingClientRect();
+                return [box.left, box.top, box.width, box.height];"""))), "scale": 1})["data"]
+        return self.driver.execute_async_script(
+            """const [png, done] = arguments;
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            createImageBitmap(new Blob([bytes], { type: "image/png" })).then((image) => {
+                const canvas = new OffscreenCanvas(image.width, image.height);
+                const context = canvas.getContext("2d");
+                context.drawImage(image, 0, 0);
+                const { data } = context.getImageData(0, 0, image.width, image.height);
+                let sum = 0;
+                for (let i = 0; i < data.length; i += 4) {
+                    sum += data[i] + data[i + 1] + data[i + 2];
+                }
+                done(sum / (data.length / 4) / 765);
+            });""", shot)
+
+    def description(self, name):
+        """The element's accessible description, as Chromium hands it to a screen reader."""
+        document = self.chromium.cdp("DOM.getDocument")["root"]["nodeId"]
+        node = self.chromium.cdp("DOM.querySelector", nodeId=document, selector=f"#{name}")
+        tree = self.chromium.cdp("Accessibility.getPartialAXTree", nodeId=node["nodeId"],
+                                 fetchRelatives=False)
+        return tree["nodes"][0].get("description", {}).get("value")
+
+    def test_banner_is_described_in_words_and_announced(self):
+        self.driver.get(self.site.url)
+        self.assertEqual(self.description("Memo1"), "현수막이 아직 없습니다.")
+        self.set_text("가나")
+        _, lines = self.chromium.convert()
+        self.assertEqual(self.description("Memo1"), "「가나」의 현수막입니다. 13줄 25칸입니다.")
+        self.assertEqual(self.element("Status").text,
+                         "「가나」의 현수막을 만들었습니다. 13줄 25칸입니다.")
+        self.assertEqual(self.element("Status").get_attribute("role"), "status")
+        self.assertEqual(self.element("Memo1").get_attribute("value"),
+                         "".join(line + "\n" for line in lines))
+        self.set_text("가" * 100)
+        self.chromium.convert()
+        self.assertTrue(self.description("Memo1").startswith(f"「{'가' * 40}…」의 현수막입니다."))
 
     def test_copy_puts_the_banner_on_the_clipboard(self):
         self.chromium.cdp("Browser.grantPermissions", origin=self.site.url.rstrip("/"),
@@ -110,13 +152,61 @@ class AppTest(unittest.TestCase):
         self.assertFalse(self.element("CopyButton").is_enabled())
         _, lines = self.chromium.convert()
         self.element("CopyButton").click()
-        wait_until(self.driver, "return document.getElementById('Status').textContent")
+        wait_until(self.driver, "return document.getElementById('Status').textContent"
+                                ".includes('복사')")
         copied = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "navigator.clipboard.readText().then(done, (e) => done(String(e)));")
         self.assertEqual(copied, "".join(line + "\n" for line in lines))
         self.assertEqual(len(lines), 13)
         self.assertIn("복사", self.element("Status").text)
+
+    def test_stacked_banner_fits_a_phones_chat_bubble(self):
+        """Stacked, the banner is kkuuk-banner -w 14's, is what copy and share take, and shows
+        every line whole in a chat bubble on a 390-px phone in a Korean face at 16 px, where
+        the banner as it is wraps."""
+        self.chromium.cdp("Browser.grantPermissions", origin=self.site.url.rstrip("/"),
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            navigator.share = (data) => { window.kkuukShared = data; return Promise.resolve(); };
+        """)
+        self.show_phone(PHONES["phone_390_at_3"])
+        text = "꾸욱 Kk 2026"
+        self.set_text(text)
+        _, wide = self.chromium.convert()
+        self.element("StackBox").click()
+        wait_until(self.driver, "return document.getElementById('Status').textContent"
+                                ".includes('만들었습니다')")
+        stacked = self.element("Memo1").get_attribute("value")
+        self.assertEqual(stacked, native.printed(text, ["-w", "14"]))
+        self.element("CopyButton").click()
+        wait_until(self.driver, "return document.getElementById('Status').textContent"
+                                ".includes('복사')")
+        copied = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+        self.assertEqual(copied, stacked)
+        self.element("ShareButton").click()
+        self.assertEqual(wait_until(self.driver, "return window.kkuukShared"), {"text": stacked})
+        # A bubble of a chat on that phone: 70 % of its width, less its padding.
+        in_bubble = """
+            const bubble = document.createElement("div");
+            bubble.style.cssText = "width: 249px; padding: 8px 12px; font: 16px/1.4 "
+                + "'Baekmuk Gulim', sans-serif; white-space: pre-wrap; overflow-wrap: anywhere;";
+            bubble.textContent = arguments[0];
+            document.body.append(bubble);
+            const lines = bubble.textContent.split("\\n").length - 1;
+            const shown = Math.round((bubble.clientHeight - 16) / (16 * 1.4));
+            bubble.remove();
+            return [lines, shown];"""
+        lines, shown = self.driver.execute_script(in_bubble, copied)
+        self.assertEqual(shown, lines)
+        lines, shown = self.driver.execute_script(in_bubble, "".join(l + "\n" for l in wide))
+        self.assertGreater(shown, lines)
+        # Back to the banner as it is.
+        self.element("StackBox").click()
+        wait_until(self.driver, "return document.getElementById('Memo1').value === arguments[0]",
+                   "".join(line + "\n" for line in wide))
 
     def test_share_hands_over_the_banner_where_the_browser_shares(self):
         self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
@@ -164,6 +254,49 @@ class AppTest(unittest.TestCase):
         message = self.element("ErrorMessage").text
         self.assertIn("너무 깁니다", message)
         self.assertIn("1,000,000", message)
+
+    def test_dead_or_silent_worker_is_reported_and_the_next_press_starts_afresh(self):
+        """A worker ended during a conversion (as a browser ends one for its memory) or one that
+        never answers: the page says so, keeps the banner, and the next press converts."""
+        (jeul, gaga) = native.banners(["즐", "가가"])
+        # Every worker the page starts.
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.kkuukWorkers = [];
+            window.Worker = class extends Worker {
+                constructor(...args) {
+                    super(...args);
+                    kkuukWorkers.push(this);
+                }
+            };
+        """)
+        ends = {
+            "ended": "kkuukWorkers.at(-1).terminate();",
+            "silent": "kkuukWorkers.at(-1).postMessage = () => {};",
+        }
+        for name, end in ends.items():
+            with self.subTest(name):
+                if name == "silent":
+                    # A clock on which the page's long wait for an answer is short.
+                    self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+                        const wait = setTimeout;
+                        window.setTimeout = (work, ms, ...args) =>
+                            wait(work, ms >= 10000 ? 50 : ms, ...args);
+                    """)
+                self.driver.get(self.site.url)
+                self.assertEqual(self.chromium.convert(), (1, jeul))
+                self.set_text("가가")
+                self.driver.execute_script(
+                    ("document.getElementById('Button1').click();" + end) if name == "ended"
+                    else (end + "document.getElementById('Button1').click();"))
+                wait_until(self.driver, "return document.getElementById('ErrorBox').open")
+                self.assertIn("응답하지 않아", self.element("ErrorMessage").text)
+                wait_until(self.driver,
+                           "return !document.getElementById('Memo1').hasAttribute('aria-busy')")
+                self.assertEqual(browser.memo_lines(self.element("Memo1").get_attribute("value")),
+                                 jeul)
+                self.assertEqual(self.element("Status").text, "")
+                self.element("ErrorOk").click()
+                self.assertEqual(self.chromium.convert(), (1, gaga))
 
     def test_second_press_supersedes_the_first(self):
         (gaga,) = native.banners(["가가"])

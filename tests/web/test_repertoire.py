@@ -30,24 +30,30 @@ def debian_faces_table():
     return fixture.read_text(encoding="utf-8").splitlines()
 
 
+def assert_draws_as(test, driver, url, texts, expected):
+    """Fails test where the page at url, open in driver, draws one of texts otherwise than
+    expected."""
+    driver.get(url)
+    for start in range(0, len(texts), BATCH):
+        batch = texts[start:start + BATCH]
+        drawn = driver.execute_async_script(
+            """const [texts, done] = arguments;
+            import("./kkuuk.js").then(({ banner }) => Promise.all(texts.map((text) => banner(text))))
+                .then((drawn) => done(drawn.map((lines) => lines.split("\\n").slice(0, -1))),
+                      (e) => done(String(e)));
+            """, batch)
+        test.assertIsInstance(drawn, list, drawn)
+        for text, lines, banner in zip(batch, drawn, expected[start:]):
+            if lines != banner:
+                codes = " ".join(f"U+{ord(c):04X}" for c in text)
+                test.fail(f"{codes} {text} differs:\n" + "\n".join(lines)
+                          + "\nkkuuk-banner:\n" + "\n".join(banner))
+
+
 class RepertoireTest(unittest.TestCase):
     def assert_page_draws_as(self, texts, expected):
         with browser.ServedSite() as site, browser.Chromium() as chromium:
-            chromium.driver.get(site.url)
-            for start in range(0, len(texts), BATCH):
-                batch = texts[start:start + BATCH]
-                drawn = chromium.driver.execute_async_script(
-                    """const [texts, done] = arguments;
-                    import("./kkuuk.js").then(({ banner }) => Promise.all(texts.map((text) => banner(text))))
-                        .then((drawn) => done(drawn.map((lines) => lines.split("\\n").slice(0, -1))),
-                              (e) => done(String(e)));
-                    """, batch)
-                self.assertIsInstance(drawn, list, drawn)
-                for text, lines, banner in zip(batch, drawn, expected[start:]):
-                    if lines != banner:
-                        codes = " ".join(f"U+{ord(c):04X}" for c in text)
-                        self.fail(f"{codes} {text} differs:\n" + "\n".join(lines)
-                                  + "\nkkuuk-banner:\n" + "\n".join(banner))
+            assert_draws_as(self, chromium.driver, site.url, texts, expected)
 
     def test_every_character_equals_the_companions(self):
         characters = code_page_949()

@@ -1,10 +1,14 @@
 """scripts/web's server sends each file's compressed copy where the request accepts that
-encoding, the file itself elsewhere, and says which with Content-Encoding and Vary."""
+encoding, the file itself elsewhere, and says which with Content-Encoding and Vary; it
+validates a browser's copy by content, never by date."""
 
 import brotli
 import email.utils
 import gzip
 import http.client
+import os
+import pathlib
+import tempfile
 import unittest
 
 import browser
@@ -31,8 +35,8 @@ class ServeTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.site.__exit__(None, None, None)
 
-    def get(self, path, **headers):
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
+    def get(self, path, port=None, **headers):
+        connection = http.client.HTTPConnection("127.0.0.1", port or self.port, timeout=30)
         self.addCleanup(connection.close)
         connection.request("GET", path, headers={k.replace("_", "-"): v
                                                  for k, v in headers.items() if v})
@@ -55,15 +59,43 @@ class ServeTest(unittest.TestCase):
 
     def test_unchanged_file_is_not_sent_again(self):
         response, _ = self.get("/kkuuk-engine.wasm", Accept_Encoding="br")
-        modified = response.getheader("Last-Modified")
-        again, body = self.get("/kkuuk-engine.wasm", Accept_Encoding="gzip",
-                               If_Modified_Since=modified)
-        self.assertEqual((again.status, body), (304, b""))
-        older = email.utils.formatdate(0, usegmt=True)
-        changed, body = self.get("/kkuuk-engine.wasm", Accept_Encoding="br",
-                                 If_Modified_Since=older)
-        self.assertEqual(changed.status, 200)
-        self.assertGreater(len(body), 0)
+        tag = response.getheader("ETag")
+        again, body = self.get("/kkuuk-engine.wasm", Accept_Encoding="br", If_None_Match=tag)
+        self.assertEqual((again.status, body, again.getheader("ETag")), (304, b"", tag))
+        # Each encoding is a copy of its own, validated by its own tag.
+        other, body = self.get("/kkuuk-engine.wasm", Accept_Encoding="gzip", If_None_Match=tag)
+        self.assertEqual(other.status, 200)
+        self.assertNotEqual(other.getheader("ETag"), tag)
+
+    def test_changed_file_is_sent_whatever_its_date(self):
+        """A rollback (an older build copied over, dates kept) and a file edited by hand with its
+        date put back are both sent again, also to a browser asking with a later date."""
+        with tempfile.TemporaryDirectory(prefix="kkuuk-site-") as folder:
+            site = pathlib.Path(folder)
+            page, packed = site / "index.html", site / "index.html.gz"
+            page.write_text("<title>new</title>")
+            packed.write_bytes(gzip.compress(page.read_bytes()))
+            with browser.ServedSite(site) as served:
+                port = served.server.server_address[1]
+                tags = {encoding: self.get("/", port, Accept_Encoding=encoding)[0]
+                        .getheader("ETag") for encoding in ("gzip", None)}
+                for name, content in (("rollback", "<title>old</title>"),
+                                      ("hand edit", "<title>edited</title>")):
+                    date = page.stat().st_mtime
+                    page.write_text(content)
+                    packed.write_bytes(gzip.compress(page.read_bytes()))
+                    for path in (page, packed):
+                        os.utime(path, (date - 3600 if name == "rollback" else date,) * 2)
+                    now = email.utils.formatdate(usegmt=True)
+                    for encoding, tag in tags.items():
+                        for asked in ({"If_None_Match": tag, "If_Modified_Since": now},
+                                      {"If_Modified_Since": now}):
+                            with self.subTest(f"{name}, {encoding or 'identity'}, {asked}"):
+                                response, body = self.get("/", port, Accept_Encoding=encoding,
+                                                          **asked)
+                                self.assertEqual(response.status, 200)
+                                self.assertEqual(DECODE[encoding](body).decode(), content)
+                        tags[encoding] = response.getheader("ETag")
 
     def test_file_without_compressed_copy_is_sent_as_it_is(self):
         response, body = self.get("/Galmuri11.woff2", Accept_Encoding="br, gzip")

@@ -1,5 +1,6 @@
 # Runs PROGRAM (through EMULATOR) as a Windows console user would: input in code page 949 from
-# a Korean system, /? for help, a folder as input, and a reader that goes away.
+# a Korean system and in UTF-16, /? for help, a folder as input, a reader that goes away and a
+# full disk.
 # Usage: cmake -DPROGRAM=… -DEMULATOR=… -DFIXTURES=… -P ConsoleHabits.cmake
 set(failures "")
 macro(fail what)
@@ -22,9 +23,26 @@ if(NOT (status EQUAL 1 AND err STREQUAL "kkuuk-banner: line 1: invalid UTF-8 at 
     fail("a line valid in neither is refused")
 endif()
 
+# UTF-16 after its byte-order mark, either byte order, CR LF or LF; an unpaired surrogate is
+# its line's error alone.
+foreach(file IN ITEMS jeul-utf16le-crlf.txt jeul-utf16be-lf.txt)
+    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" INPUT_FILE "${FIXTURES}/${file}"
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT (status EQUAL 0 AND out STREQUAL "${jeul}\n${jeul}" AND err STREQUAL ""))
+        fail("UTF-16 in ${file}")
+    endif()
+endforeach()
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" INPUT_FILE "${FIXTURES}/utf16le-unpaired-surrogate.txt"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT (status EQUAL 1 AND out STREQUAL "${jeul}\n${jeul}" AND
+        err STREQUAL "kkuuk-banner: line 2: invalid UTF-8 at byte offset 1\n"))
+    fail("an unpaired surrogate in UTF-16")
+endif()
+
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" /? OUTPUT_VARIABLE out ERROR_VARIABLE err
     RESULT_VARIABLE status)
-if(NOT (status EQUAL 0 AND out MATCHES "^Usage: kkuuk-banner" AND out MATCHES "--ink \"#\""))
+if(NOT (status EQUAL 0 AND out MATCHES "^Usage: kkuuk-banner" AND out MATCHES "--ink \"#\""
+        AND out MATCHES "OutputEncoding = \\[Text.UTF8Encoding\\]::new"))
     fail("/? prints the help")
 endif()
 
@@ -40,13 +58,26 @@ if(NOT (status EQUAL 1 AND err STREQUAL "kkuuk-banner: cannot read standard inpu
     fail("a folder as input")
 endif()
 
-# 300 signs a line, 13 lines: more than a pipe holds, so the writer meets the closed end.
-string(REPEAT "즐" 300 wide)
-execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${wide}" COMMAND head -c 1
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT (err STREQUAL "kkuuk-banner: cannot write standard output: Broken pipe\n"))
-    fail("a reader that goes away")
-endif()
+# A reader that goes away and a full disk, for a banner of one write and for one of many: 300
+# signs a line is more than a pipe holds, 1,500 far more than the writer's buffer.
+foreach(count IN ITEMS 300 1500)
+    string(REPEAT "즐" ${count} wide)
+    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${wide}" COMMAND head -c 1
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT (err STREQUAL "kkuuk-banner: cannot write standard output: Broken pipe\n"))
+        fail("a reader that goes away from ${count} × 즐")
+    endif()
+endforeach()
+foreach(count IN ITEMS 1 1500)
+    string(REPEAT "즐" ${count} wide)
+    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${wide}" OUTPUT_FILE /dev/full
+        ERROR_VARIABLE err RESULT_VARIABLE status)
+    set(out "")
+    if(NOT (status EQUAL 1 AND
+            err STREQUAL "kkuuk-banner: cannot write standard output: No space left on device\n"))
+        fail("a full disk under ${count} × 즐")
+    endif()
+endforeach()
 
 if(failures)
     message(FATAL_ERROR "${failures}")

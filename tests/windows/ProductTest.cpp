@@ -22,19 +22,39 @@ std::wstring VersionString(const std::wstring& program, const wchar_t* name) {
     return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
-bool HasMainIcon(const std::wstring& program) {
+// The icon and the version in Korean, the language of the version's strings.
+bool HasKoreanIconAndVersion(const std::wstring& program) {
     const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    const bool found = module && FindResourceW(module, L"MAINICON", RT_GROUP_ICON);
+    const WORD korean = MAKELANGID(LANG_KOREAN, SUBLANG_KOREAN);
+    const bool found =
+        module && FindResourceExW(module, RT_GROUP_ICON, L"MAINICON", korean) &&
+        FindResourceExW(module, RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), korean);
     FreeLibrary(module);
     return found;
+}
+
+std::string Manifest(const std::wstring& program) {
+    const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const HRSRC found =
+        module ? FindResourceW(module, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST) : nullptr;
+    std::string text;
+    if (found) {
+        text.assign(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                    SizeofResource(module, found));
+    }
+    FreeLibrary(module);
+    return text;
 }
 
 TEST(Product, BothProgramsCarryTheIconAndTheVersion) {
     for (const char* program : {KKUUK_WINDOW_PROGRAM, KKUUK_COMPANION_PROGRAM}) {
         const std::wstring path = WideFromUtf8(program);
-        EXPECT_TRUE(HasMainIcon(path)) << program;
+        EXPECT_TRUE(HasKoreanIconAndVersion(path)) << program;
         EXPECT_EQ(Utf8FromWide(VersionString(path, L"ProductName")), "꾸욱 (kkuuk)") << program;
         EXPECT_EQ(Utf8FromWide(VersionString(path, L"ProductVersion")), KKUUK_VERSION) << program;
+        EXPECT_NE(Manifest(path).find(R"(name="kkuuk" version=")" KKUUK_VERSION R"(.0")"),
+                  std::string::npos)
+            << program;
         EXPECT_EQ(Utf8FromWide(VersionString(path, L"LegalCopyright")).find("Copyright"), 0u)
             << program;
         EXPECT_FALSE(VersionString(path, L"FileDescription").empty()) << program;

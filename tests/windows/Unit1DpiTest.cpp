@@ -1,15 +1,11 @@
-// The form at the screen's resolution; run at 96, 120 and 144 dpi (LogPixels in the prefix).
+// The form laid out at the screen's resolution and its banner drawn at 96 dpi on any screen;
+// run at 96, 144 and 192 dpi (LogPixels in the prefix).
 #include <gtest/gtest.h>
 
 #include "tests/windows/WindowTesting.h"
 
 namespace kkuuk::testing {
 namespace {
-
-std::string BannerAt(int dpi) {
-    return FixtureWithCrLf(dpi == 96 ? "jeul.banner"
-                                     : "jeul-dpi" + std::to_string(dpi) + ".banner");
-}
 
 void ExpectLaidOutAt(const TForm1& form, int dpi) {
     const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
@@ -31,19 +27,19 @@ void ExpectLaidOutAt(const TForm1& form, int dpi) {
     EXPECT_EQ(font.lfHeight, -scaled(12));
 }
 
-TEST(Unit1Dpi, FormAndBannerFollowTheScreenResolution) {
+TEST(Unit1Dpi, FormFollowsTheScreenResolutionAndTheBannerDoesNot) {
     Application application;
     TForm1 form{Application::Guard};
     const int dpi = static_cast<int>(GetDpiForSystem());
     ExpectLaidOutAt(form, dpi);
     SendMessageW(form.Button1, BM_CLICK, 0, 0);
-    EXPECT_EQ(Utf8Text(form.Memo1), BannerAt(dpi)) << "as kkuuk-banner --dpi " << dpi;
+    EXPECT_EQ(Utf8Text(form.Memo1), FixtureWithCrLf("jeul.banner")) << "at " << dpi << " dpi";
 }
 
 TEST(Unit1Dpi, MovedToAScreenOfAnotherResolution) {
     Application application;
     TForm1 form{Application::Guard};
-    const int dpi = GetDpiForSystem() == 144 ? 120 : 144;
+    const int dpi = GetDpiForSystem() == 192 ? 144 : 192;
     RECT suggested{300, 200, 300 + 900, 200 + 400};
     SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&suggested));
@@ -53,7 +49,7 @@ TEST(Unit1Dpi, MovedToAScreenOfAnotherResolution) {
     EXPECT_EQ(window.left, 300);
     EXPECT_EQ(window.top, 200);
     SendMessageW(form.Button1, BM_CLICK, 0, 0);
-    EXPECT_EQ(Utf8Text(form.Memo1), BannerAt(dpi));
+    EXPECT_EQ(Utf8Text(form.Memo1), FixtureWithCrLf("jeul.banner"));
 }
 
 }  // namespace

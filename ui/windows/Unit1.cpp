@@ -83,7 +83,9 @@ TForm1::~TForm1() {
 void TForm1::Button1Click() {
     const std::string text = kkuuk::Utf8FromWide(WindowText(Edit1));
     MemoView view(Memo1);
-    kkuuk::BuildBanner(text, view, dpi_);
+    // Drawn at the designed 96 dpi whatever the screen's resolution, as kkuuk-banner draws it:
+    // a larger font would lose the rows below the 13th.
+    kkuuk::BuildBanner(text, view);
 }
 
 void TForm1::Label1Click() {

@@ -33,7 +33,7 @@ public:
     void Button1Click();
     void Label1Click();
 
-    // The resolution the form is laid out and its banners drawn at, in dots per inch.
+    // The resolution the form is laid out at, in dots per inch.
     int Dpi() const { return dpi_; }
 
 private:

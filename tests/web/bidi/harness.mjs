@@ -29,8 +29,10 @@ function program(setting, ...names) {
 }
 
 // Firefox by default; KKUUK_BIDI_BROWSER=chromium takes Debian's Chromium over the same
-// protocol.
-export async function launch(engine = process.env.KKUUK_BIDI_BROWSER ?? "firefox") {
+// protocol. With touch, Firefox takes its pointer for a finger, as on a phone or tablet (its
+// touch emulation leaves the pointer fine).
+export async function launch(engine = process.env.KKUUK_BIDI_BROWSER ?? "firefox",
+                             { touch = false } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `kkuuk-${engine}-`));
     const options = { headless: true, userDataDir: profile, protocol: "webDriverBiDi" };
     if (engine === "firefox") {
@@ -38,7 +40,11 @@ export async function launch(engine = process.env.KKUUK_BIDI_BROWSER ?? "firefox
             browser: "firefox",
             executablePath: program("KKUUK_FIREFOX", "firefox-esr", "firefox"),
             // The clipboard read back without the paste prompt a person would answer.
-            extraPrefsFirefox: { "dom.events.testing.asyncClipboard": true },
+            extraPrefsFirefox: {
+                "dom.events.testing.asyncClipboard": true,
+                ...(touch ? { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 }
+                    : {}),
+            },
         });
     } else {
         Object.assign(options, {
@@ -121,8 +127,8 @@ export function makeNewBuild(folder) {
 // The phones the page is tried on, by name: each a viewport for puppeteer.
 export function readPhones() {
     const phones = JSON.parse(fs.readFileSync(path.join(here, "..", "phones.json"), "utf8"));
-    return Object.entries(phones).map(([name, { width, height, scale }]) =>
-        ({ name, width, height, deviceScaleFactor: scale }));
+    return Object.entries(phones).map(([name, { width, height, scale, touch }]) =>
+        ({ name, width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch }));
 }
 
 export function readTexts() {

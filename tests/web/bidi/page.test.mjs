@@ -11,6 +11,7 @@ import { convert, launch, makeNewBuild, nativeBanners, readDebianFaces, readPhon
          serve, setText, site } from "./harness.mjs";
 
 const phones = readPhones();
+const touchLayout = fs.readFileSync(path.join(root, "tests/web/touch-layout.js"), "utf8");
 const longText = "a".repeat(1_000_000);
 
 let session;
@@ -55,44 +56,41 @@ describe("the page", () => {
         await page.close();
     });
 
-    for (const phone of phones) {
-        test(`touch layout on a ${phone.name}`, async () => {
-            const { name, ...viewport } = phone;
-            const page = await open(served.url, viewport);
+    test("touch layout on every touch screen", async (context) => {
+        const touch = await launch(undefined, { touch: true });
+        context.after(() => touch.close());
+        for (const { name, ...phone } of phones) {
+            const page = await touch.browser.newPage();
+            await page.setViewport(phone);
+            await page.goto(served.url);
             await setText(page, "꾸욱 ".repeat(8));
             assert.equal((await convert(page)).length, 13);
-            const layout = await page.evaluate(() => {
-                const style = (name) => getComputedStyle(document.getElementById(name));
-                const memo = document.getElementById("Memo1");
-                return {
-                    pageWidth: document.documentElement.scrollWidth,
-                    right: Math.max(...["Edit1", "Button1", "Memo1", "Label1", "CopyButton"]
-                        .map((name) => document.getElementById(name).getBoundingClientRect().right)),
-                    editFont: parseFloat(style("Edit1").fontSize),
-                    buttonHeight: document.getElementById("Button1").getBoundingClientRect().height,
-                    signFont: parseFloat(style("Memo1").fontSize),
-                    memoLines: memo.clientHeight / parseFloat(style("Memo1").lineHeight),
-                    scrollsSideways: memo.scrollWidth > memo.clientWidth,
-                    whiteSpace: style("Memo1").whiteSpace,
-                };
-            });
-            assert.ok(layout.pageWidth <= phone.width, `page ${layout.pageWidth} px wide`);
-            assert.ok(layout.right <= phone.width, `a control reaches ${layout.right} px`);
+            const layout = await page.evaluate(`(() => { ${touchLayout} })()`);
+            assert.ok(layout.pageWidth <= phone.width, `${name}: page ${layout.pageWidth} px wide`);
+            for (const control of [...layout.controls, ...layout.errorBox]) {
+                const where = `${name}: ${JSON.stringify(control)}`;
+                assert.ok(control.left >= 0 && control.right <= phone.width, where);
+                if (control.name !== "Memo1") {
+                    assert.ok(control.width >= 44 && control.height >= 44, where);
+                }
+            }
+            const tops = layout.controls.map((control) => control.top);
+            assert.deepEqual(tops, [...tops].sort((a, b) => a - b));
             assert.ok(layout.editFont >= 16);
-            assert.ok(layout.buttonHeight >= 44);
             assert.ok(layout.signFont >= 8);
             assert.ok(layout.memoLines >= 13, `${layout.memoLines} lines`);
-            assert.ok(layout.scrollsSideways);
-            assert.equal(layout.whiteSpace, "pre");
+            assert.ok(layout.memoScrollsSideways);
+            assert.equal(layout.wrapped, false);
             await page.close();
-        });
-    }
+        }
+    });
 
     test("copy puts the 13 lines on the clipboard, each ending in LF", async () => {
         const page = await open();
         const lines = await convert(page);
         await page.click("#CopyButton");
-        await page.waitForFunction(() => document.getElementById("Status").textContent);
+        await page.waitForFunction(
+            () => document.getElementById("Status").textContent.includes("복사"));
         const copied = await page.evaluate(() => navigator.clipboard.readText());
         assert.equal(copied, lines.map((line) => `${line}\n`).join(""));
         assert.equal(lines.length, 13);

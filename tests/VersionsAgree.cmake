@@ -1,0 +1,22 @@
+# The files that must carry the version as text, for tools that read them as they are (man,
+# AppStream, dpkg), name the project's version, so that raising it cannot leave one behind.
+# Usage: cmake -DVERSION=… -DSOURCE=… -P VersionsAgree.cmake
+set(failures "")
+foreach(page IN ITEMS app/kkuuk.1 cli/kkuuk-banner.1)
+    file(STRINGS "${SOURCE}/${page}" heading REGEX "^\\.TH ")
+    if(NOT heading MATCHES "\"kkuuk ${VERSION}\"")
+        string(APPEND failures "${page}: ${heading}\n")
+    endif()
+endforeach()
+file(STRINGS "${SOURCE}/app/test.kkuuk.kkuuk.metainfo.xml" releases REGEX "<release ")
+list(GET releases 0 latest)
+if(NOT latest MATCHES "version=\"${VERSION}\"")
+    string(APPEND failures "the metainfo's latest release: ${latest}\n")
+endif()
+file(STRINGS "${SOURCE}/packaging/changelog" entry LIMIT_COUNT 1)
+if(NOT entry MATCHES "^kkuuk \\(${VERSION}\\)")
+    string(APPEND failures "packaging/changelog: ${entry}\n")
+endif()
+if(failures)
+    message(FATAL_ERROR "not at version ${VERSION}:\n${failures}")
+endif()
