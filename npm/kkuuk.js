@@ -48,17 +48,34 @@ async function compile(source) {
     // A literal, which bundlers take for an asset to bundle beside the script.
     const address = source === undefined ? new URL("./kkuuk-engine.wasm", import.meta.url)
         : new URL(source.href ?? source, globalThis.location?.href ?? import.meta.url);
-    let response;
     try {
         if (address.protocol === "file:") {
             const { readFile } = await import(/* webpackIgnore: true */ /* @vite-ignore */ kNodeFiles);
             return await WebAssembly.compile(await readFile(address));
         }
-        response = await fetch(address);
-    } catch (cause) {
-        throw cannotLoad(address.href, cause);
+        return await compileResponse(await fetch(address), address.href);
+    } catch (failure) {
+        const refused = failure.code === "KKUUK_ENGINE_UNAVAILABLE" ? failure : cannotLoad(address.href, failure);
+        if (source !== undefined) {
+            throw refused;
+        }
+        return embeddedEngine(refused);
     }
-    return compileResponse(response, address.href);
+}
+
+// The engine from the copy the package holds in a module, for a bundler (esbuild, Rollup) that
+// bundles no file beside the script: it costs a bundle that holds it 400 kB, and where a bundler
+// splits it off, nothing until the file beside the script is missing.
+async function embeddedEngine(refused) {
+    let packed;
+    try {
+        packed = (await import("./kkuuk-engine-embedded.js")).default;
+    } catch {
+        throw refused;
+    }
+    const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return WebAssembly.compile(await new Response(unpacked).arrayBuffer());
 }
 
 let compiled = null;

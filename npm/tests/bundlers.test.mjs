@@ -3,7 +3,7 @@
 // the folder the bundlers are installed in (npm/dev's lock).
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
@@ -41,6 +41,10 @@ ${kScript.replace('import { banner } from "kkuuk";\n', 'import { banner } from "
 
 const bin = (name) => join(tools, ".bin", name);
 
+// A page that gives ready() a URL where there is no engine.
+const kScriptMissing = kScript.replace('import { banner }', 'import { ready }')
+    .replace('banner("즐")', 'ready("./nowhere/kkuuk-engine.wasm")');
+
 // [bundler, script, command in the project's folder, the script the page loads where the
 // bundler writes no page of its own, what the page shows: "banner", or that the engine is missing].
 const kBundlers = [
@@ -48,17 +52,25 @@ const kBundlers = [
     ["webpack 5", kScript, [bin("webpack"), "--no-stats"], "main.js", "banner"],
     ["Parcel", kScript, [bin("parcel"), "build", "index.html", "--no-cache", "--log-level", "error"], null, "banner"],
     ["esbuild", kScript, [bin("esbuild"), "src/index.js", "--bundle", "--format=esm", "--outdir=dist/src",
-        "--log-level=error"], "./src/index.js", "no engine"],
+        "--log-level=error"], "./src/index.js", "banner"],
+    ["esbuild, a URL that has no engine", kScriptMissing, [bin("esbuild"), "src/index.js", "--bundle",
+        "--format=esm", "--outdir=dist/src", "--log-level=error"], "./src/index.js", "no engine"],
     ["esbuild, the engine's URL from the file loader", kScriptWithUrl, [bin("esbuild"), "src/index.js", "--bundle",
         "--format=esm", "--outdir=dist/src", "--loader:.wasm=file", "--log-level=error"], "./src/index.js", "banner"],
     ["Rollup", kScript, [bin("rollup"), "src/index.js", "-p", "@rollup/plugin-node-resolve", "-f", "es", "-d",
-        "dist/src", "--silent"], "./src/index.js", "no engine"],
+        "dist/src", "--silent"], "./src/index.js", "banner"],
 ];
+
+function folderSize(folder) {
+    const files = readdirSync(folder, { recursive: true }).map((file) => statSync(join(folder, file)));
+    return Math.round(files.filter((file) => file.isFile()).reduce((sum, file) => sum + file.size, 0) / 1000);
+}
 
 const kTypes = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
 
 // The folder served on 127.0.0.1 at a port of the system's choosing.
 async function serve(folder) {
+    let sent = 0;
     const server = createServer((request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
         const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
@@ -66,12 +78,13 @@ async function serve(folder) {
             const body = readFileSync(file);
             response.writeHead(200, { "content-type": kTypes[extname(file)] ?? "application/octet-stream" });
             response.end(body);
+            sent += body.length;
         } catch {
             response.writeHead(404).end();
         }
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(), sent: () => sent };
 }
 
 let browser;
@@ -117,10 +130,11 @@ test("every bundler's page shows the native banner, or says which file it could 
             await page.goto(served.url);
             await page.waitForSelector("body[data-done]", { timeout: 30_000 });
             const shown = await page.$eval("#banner", (element) => element.textContent);
-            t.diagnostic(`${name}: ${shown === expected ? "the native banner" : shown}`);
+            t.diagnostic(`${name}: ${shown === expected ? "the native banner" : shown} (${folderSize(dist)} kB written, `
+                + `${Math.round(served.sent() / 1000)} kB loaded)`);
             const wanted = shows === "banner" ? expected
-                : `Error KKUUK_ENGINE_UNAVAILABLE: cannot load the engine kkuuk-engine.wasm from ${served.url}src/`
-                    + "kkuuk-engine.wasm: 404 Not Found. Serve kkuuk-engine.wasm from the kkuuk package beside the "
+                : `Error KKUUK_ENGINE_UNAVAILABLE: cannot load the engine kkuuk-engine.wasm from ${served.url}`
+                    + "nowhere/kkuuk-engine.wasm: 404 Not Found. Serve kkuuk-engine.wasm from the kkuuk package beside the "
                     + "script, or pass its URL, a Response or a compiled WebAssembly.Module to ready() before the "
                     + "first banner";
             assert.equal(shown, wanted, name);

@@ -14,13 +14,13 @@ const folder = mkdtempSync(join(tmpdir(), "kkuuk-install-"));
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 test("the tarball holds the module, its types, the command, the engine and the licences", () => {
-    assert.ok(statSync(tarball).size <= 600 * 1024, `${statSync(tarball).size} bytes`);
+    assert.ok(statSync(tarball).size <= 800 * 1024, `${statSync(tarball).size} bytes`);
     const listing = execFileSync("tar", ["-tzf", tarball], { encoding: "utf8" });
     assert.deepEqual(listing.trim().split("\n").sort(), [
         "package/Baekmuk-LICENSE.txt", "package/DejaVu-LICENSE.txt", "package/Galmuri11-LICENSE.txt",
         "package/LICENSE",
         "package/README.md", "package/engine.js", "package/errors.js", "package/kkuuk-banner.js",
-        "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk-engine.wasm.d.cts",
+        "package/kkuuk-engine-embedded.js", "package/kkuuk-engine.mjs", "package/kkuuk-engine.wasm", "package/kkuuk-engine.wasm.d.cts",
         "package/kkuuk-engine.wasm.d.ts", "package/kkuuk.cjs", "package/kkuuk.d.cts",
         "package/kkuuk.d.ts", "package/kkuuk.js", "package/option-arguments.js", "package/package.json"]);
 });
