@@ -2,6 +2,7 @@
 // messages for what it refuses.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -306,4 +307,38 @@ test("a banner too long for the engine is a RangeError with its size, whatever t
         }, String(letters));
     }
     assert.equal(await banner("즐"), fixture("jeul.banner"));
+});
+
+describe("ready", () => {
+    const fresh = (name) => import(`${pathToFileURL(join(packageDir, "kkuuk.js")).href}?${name}`);
+    const engineUrl = pathToFileURL(join(packageDir, "kkuuk-engine.wasm"));
+
+    test("takes the engine's URL, its text or a Response", async () => {
+        const engineBytes = readFileSync(engineUrl);
+        for (const [name, source] of [
+            ["url", engineUrl],
+            ["text", engineUrl.href],
+            ["response", new Response(engineBytes, { headers: { "content-type": "application/wasm" } })],
+            ["module", await WebAssembly.compile(engineBytes)],
+        ]) {
+            const kkuukFresh = await fresh(name);
+            await kkuukFresh.ready(source);
+            assert.equal(kkuukFresh.bannerSync("즐"), fixture("jeul.banner"), name);
+        }
+    });
+
+    test("names the file it could not load and what to do, and tries again later", async () => {
+        const kkuukFresh = await fresh("missing");
+        const missing = new URL("nowhere/kkuuk-engine.wasm", engineUrl);
+        await assert.rejects(kkuukFresh.ready(missing), (error) => {
+            assert.equal(error.code, "KKUUK_ENGINE_UNAVAILABLE");
+            assert.match(error.message, new RegExp(`^cannot load the engine kkuuk-engine.wasm from ${missing.href}: `
+                + "ENOENT.*Serve kkuuk-engine.wasm from the kkuuk package beside the script, or pass its URL"));
+            return true;
+        });
+        await assert.rejects(kkuukFresh.ready(new Response("", { status: 404, statusText: "Not Found" })),
+            { code: "KKUUK_ENGINE_UNAVAILABLE", message: /^cannot load the engine kkuuk-engine.wasm: 404 Not Found\./ });
+        await assert.rejects(kkuukFresh.ready(5), { name: "TypeError", code: "KKUUK_INVALID_SOURCE" });
+        assert.equal(await kkuukFresh.banner("즐"), fixture("jeul.banner"));
+    });
 });
