@@ -99,7 +99,10 @@ std::string Utf16(std::string_view utf8) {
 class StringSink final : public kkuuk::ByteSink {
 public:
     explicit StringSink(std::string& bytes) : bytes_(bytes) {}
-    void Write(std::string_view bytes) override { bytes_ += bytes; }
+    void Write(std::string_view bytes) override {
+        kkuuk::CheckedSize(1, bytes_.size(), bytes.size());
+        bytes_ += bytes;
+    }
     void Flush() override {}
 
 private:

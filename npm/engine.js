@@ -222,7 +222,7 @@ export class Engine {
             throw outOfMemory();
         }
         if (words[at + 2] === kTooLong) {
-            throw bannerTooLong(words[at + 3] * 2 ** 32 + words[at + 4], "this engine holds");
+            throw bannerTooLong(words[at + 3] * 2 ** 32 + words[at + 4], "this engine can hold");
         }
         if (words[at + 2] === kFailed) {
             const message = decoder.decode(this.#bytes.subarray(start, end)).replace(/^kkuuk-banner: /, "")
