@@ -13,3 +13,4 @@
 #include "internal/TextMetrics.h"
 #include "internal/TextUnits.h"
 #include "internal/Utf8.h"
+#include "internal/WholeBanner.h"

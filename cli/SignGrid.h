@@ -6,7 +6,7 @@
 
 namespace kkuuk {
 
-// A banner as a grid of ink and paper, for the companion's wrapping, justifying and filters.
+// A banner as a grid of ink and paper, for the companion's filters.
 class SignGrid {
 public:
     SignGrid() = default;

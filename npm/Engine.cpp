@@ -50,12 +50,6 @@ const Result* Hand(std::string_view bytes, Outcome outcome = Outcome::kDone) {
     return &result;
 }
 
-// The last plain banner's image, whose memory the next one draws into.
-std::optional<kkuuk::BannerImage>& SpareImage() {
-    static std::optional<kkuuk::BannerImage> image;
-    return image;
-}
-
 const Result* Failure(const std::exception& error) {
     if (const auto* tooLong = dynamic_cast<const kkuuk::BannerTooLong*>(&error)) {
         static Result result;
@@ -78,24 +72,6 @@ struct PreparedOptions {
     std::optional<kkuuk::SignWriter> signs;
 };
 
-std::string Utf16(std::string_view utf8) {
-    std::string units;
-    const auto append = [&units](char16_t unit) {
-        units += static_cast<char>(unit & 0xFF);
-        units += static_cast<char>(unit >> 8);
-    };
-    kkuuk::Utf8Decoder decoder;
-    decoder.Feed(utf8, [&](char32_t c) {
-        if (c < 0x10000) {
-            append(static_cast<char16_t>(c));
-        } else {
-            append(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            append(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        }
-    });
-    return units;
-}
-
 class StringSink final : public kkuuk::ByteSink {
 public:
     explicit StringSink(std::string& bytes) : bytes_(bytes) {}
@@ -109,30 +85,13 @@ private:
     std::string& bytes_;
 };
 
-// The banner of one text as the printer writes it, made straight into out, where nothing wraps
-// or filters it and its signs are all as long: the printer's rows and warnings cost a chat
-// bot's short banner more than drawing it. out keeps the last banner's bytes, so that a banner
-// no longer than it is written over them rather than filled with zeros first. False, with out
-// untouched, for any other banner.
+// The banner of one text straight into out, where the companion's options neither wrap nor
+// filter it (WriteWholeBanner); false, with out untouched, for any other banner.
 bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignWriter& signs,
                       std::string_view text, std::string& out) {
-    if (text.empty() || text.find('\n') != std::string_view::npos || options.width != 0 ||
-        options.terminalWidth || !options.filters.empty() || !signs.WritesInPlace()) {
-        return false;
-    }
-    // Taken out first: a drawing that throws takes the image with it.
-    std::optional<kkuuk::BannerImage> used = std::exchange(SpareImage(), std::nullopt);
-    kkuuk::BannerDrawing drawing = used ? kkuuk::BannerDrawing(options.dpi, std::move(*used))
-                                        : kkuuk::BannerDrawing(options.dpi);
-    drawing.Append(text);
-    kkuuk::BannerImage& image = SpareImage().emplace(drawing.Finish());
-    if (drawing.FirstInvalidUtf8()) {
-        return false;
-    }
-    const std::string_view end = kkuuk::LineEnd(options);
-    out.resize(kkuuk::BannerBytes(image, signs, end));
-    kkuuk::WriteRowsInPlace(out.data(), image, signs, end);
-    return true;
+    return text.find('\n') == std::string_view::npos && options.width == 0 &&
+           !options.terminalWidth && options.filters.empty() &&
+           kkuuk::WriteWholeBanner(text, options.dpi, signs, kkuuk::LineEnd(options), out);
 }
 
 }  // namespace
@@ -173,7 +132,8 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
     std::string& out = Kept();
     try {
         if (!options->signs) {
-            options->signs.emplace(Utf16(options->companion.ink), Utf16(options->companion.paper));
+            options->signs.emplace(kkuuk::Utf16LeFromUtf8(options->companion.ink),
+                                   kkuuk::Utf16LeFromUtf8(options->companion.paper));
         }
         if (WritePlainBanner(options->companion, *options->signs, std::string_view(text, size),
                              out)) {
@@ -212,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_missing(const char* text, std::size_t s
         for (const char32_t c : drawing.CharactersWithoutGlyph()) {
             kkuuk::AppendUtf8(utf8, c);
         }
-        return Hand(Utf16(utf8));
+        return Hand(kkuuk::Utf16LeFromUtf8(utf8));
     } catch (const std::exception& error) {
         return Failure(error);
     }

@@ -28,12 +28,13 @@ concept OptionRow = requires(const Row& row, Options& options, std::string_view 
     row.set(options, text, text);
 };
 
-// Whether a table can be read: every row has a long name ("--…") and something it sets, and no
-// two rows share a name. Programs check theirs with static_assert.
+// Whether a table can be read: every row has a long name ("--…"), and no two rows share a name.
+// Programs check theirs with static_assert; the compiler warns of a row without its set
+// (-Wmissing-field-initializers).
 template <typename Row>
 constexpr bool WellFormedOptionTable(std::span<const Row> table) {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!table[i].longName.starts_with("--") || table[i].set == nullptr) {
+        if (!table[i].longName.starts_with("--")) {
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {

@@ -23,7 +23,7 @@ std::string SourceFile(const std::string& name) {
     return text.str();
 }
 
-// The part of text from the line starting with `from` to the next line starting with `to`.
+// The part of text from the first `from` to the next `to` after it.
 std::string Between(const std::string& text, const std::string& from, const std::string& to) {
     const std::size_t start = text.find(from);
     if (start == std::string::npos) {
@@ -62,15 +62,15 @@ TEST(CompanionOptionTable, ManPageListsEveryOptionAndNoOther) {
         entries += options.substr(at + 4, options.find('\n', at + 4) - at - 4) + "\n";
     }
     entries = std::regex_replace(entries, std::regex(R"(\\-)"), "-");
-    std::set<std::string> listed = Matches(entries, std::regex("--([a-z][a-z0-9-]*)"));
-    for (const std::string& name : Matches(entries, std::regex(R"((?:^|\s)-([A-Za-z])\b)"))) {
+    std::set<std::string> listed = Matches(entries, std::regex("(--[a-z][a-z0-9-]*)"));
+    for (const std::string& name : Matches(entries, std::regex(R"((?:^|\s)(-[A-Za-z])\b)"))) {
         listed.insert(name);
     }
     for (const CompanionOption& option : CompanionOptionTable()) {
-        EXPECT_EQ(listed.erase(std::string(option.longName.substr(2))), 1U)
+        EXPECT_EQ(listed.erase(std::string(option.longName)), 1U)
             << "cli/kkuuk-banner.1 has no entry for " << option.longName;
         if (option.shortName != 0) {
-            EXPECT_EQ(listed.erase(std::string(1, option.shortName)), 1U)
+            EXPECT_EQ(listed.erase(std::string{'-', option.shortName}), 1U)
                 << "cli/kkuuk-banner.1 does not name -" << option.shortName;
         }
     }
@@ -80,55 +80,46 @@ TEST(CompanionOptionTable, ManPageListsEveryOptionAndNoOther) {
     }
 }
 
-TEST(CompanionOptionTable, TypesDeclareEveryNpmOptionAndNoOther) {
-    const std::string declared =
-        Between(SourceFile("npm/kkuuk.d.ts"), "export interface BannerOptions", "\n}");
-    std::set<std::string> members =
-        Matches(declared, std::regex(R"(\n\s*(?:readonly\s+)?([A-Za-z_$][\w$]*)\??\s*:)"));
-    for (const CompanionOption& option : CompanionOptionTable()) {
-        if (option.npm.empty()) {
-            continue;
-        }
-        const std::string key = NpmKey(option);
-        EXPECT_TRUE(members.contains(key))
-            << "npm/kkuuk.d.ts: BannerOptions has no " << key << " (" << option.longName << ")";
-        if (const std::string value = NpmValue(option); !value.empty()) {
-            EXPECT_NE(declared.find('"' + value + '"'), std::string::npos)
-                << "npm/kkuuk.d.ts: " << key << " does not take \"" << value << "\" ("
-                << option.longName << ")";
-        }
-    }
-    for (const CompanionOption& option : CompanionOptionTable()) {
-        members.erase(NpmKey(option));
-    }
-    // banner()'s own: a named pair of signs, and the limits a chat needs.
-    for (const char* own : {"signs", "maxLength", "maxCharacters"}) {
-        EXPECT_EQ(members.erase(own), 1U) << "npm/kkuuk.d.ts: BannerOptions has no " << own;
-    }
-    for (const std::string& member : members) {
-        ADD_FAILURE() << "npm/kkuuk.d.ts: BannerOptions declares " << member
-                      << ", which no option of kkuuk-banner gives";
-    }
+// Quoted, or a property or method of that name.
+bool Named(const std::string& text, const std::string& word) {
+    std::string pattern = "[\"'`]";
+    pattern += word;
+    pattern += "[\"'`]|\\b";
+    pattern += word;
+    pattern += R"(\??\s*[:(])";
+    return std::regex_search(text, std::regex(pattern));
 }
 
-TEST(CompanionOptionTable, NpmChecksEveryNpmOption) {
+// banner() may have options of its own beside these, which no row gives.
+TEST(CompanionOptionTable, NpmPackageHandlesEveryNpmOption) {
+    const std::string types =
+        Between(SourceFile("npm/kkuuk.d.ts"), "export interface BannerOptions", "\n}");
     const std::string checks = SourceFile("npm/option-arguments.js");
+    const std::string readme = SourceFile("npm/README.md");
     for (const CompanionOption& option : CompanionOptionTable()) {
         for (const std::string& word : {NpmKey(option), NpmValue(option)}) {
             if (word.empty()) {
                 continue;
             }
-            // Quoted, or a property or method of that name.
-            std::string pattern = "[\"'`]";
-            pattern += word;
-            pattern += "[\"'`]|\\b";
-            pattern += word;
-            pattern += R"(\s*[:(])";
-            const std::regex named(pattern);
-            EXPECT_TRUE(std::regex_search(checks, named))
-                << "npm/option-arguments.js does not handle " << word << " (" << option.longName
-                << ")";
+            EXPECT_TRUE(Named(types, word))
+                << "npm/kkuuk.d.ts: BannerOptions lacks " << word << " (" << option.longName << ")";
+            EXPECT_TRUE(Named(checks, word)) << "npm/option-arguments.js does not handle " << word
+                                             << " (" << option.longName << ")";
+            EXPECT_TRUE(readme.find('`' + word + '`') != std::string::npos ||
+                        readme.find("`\"" + word + "\"`") != std::string::npos)
+                << "npm/README.md does not name " << word << " (" << option.longName << ")";
         }
+    }
+}
+
+// The npm package's command is kkuuk-banner itself, and its README names every option.
+TEST(CompanionOptionTable, NpmReadmeNamesEveryOptionOfTheCommand) {
+    const std::string readme = SourceFile("npm/README.md");
+    for (const CompanionOption& option : CompanionOptionTable()) {
+        EXPECT_TRUE(readme.find('`' + std::string(option.longName) + '`') != std::string::npos ||
+                    (option.shortName != 0 && readme.find(std::string{'`', '-', option.shortName,
+                                                                      '`'}) != std::string::npos))
+            << "npm/README.md does not name " << option.longName;
     }
 }
 

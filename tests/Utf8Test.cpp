@@ -76,5 +76,28 @@ TEST(AppendUtf8, ReplacesWhatUtf8CannotHold) {
     EXPECT_EQ(out, "\xEC\xA6\x90\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+TEST(Utf16, ConvertsBothWaysAndReplacesWhatIsUnpaired) {
+    using namespace std::string_literals;
+    const struct {
+        std::u16string utf16;
+        std::string utf8;
+    } cases[] = {
+        {u"", ""},
+        {u"a\uC990", "a\xEC\xA6\x90"},
+        {u"\U0001F600", "\xF0\x9F\x98\x80"},
+        {u"\xD83D", "\xEF\xBF\xBD"},  // a high surrogate at the end
+        {u"\xDE00"
+         u"a",
+         "\xEF\xBF\xBD"
+         "a"},                                                    // a low surrogate alone
+        {u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},  // a high one twice
+    };
+    for (const auto& [utf16, utf8] : cases) {
+        EXPECT_EQ(Utf8FromUtf16(utf16), utf8) << utf8;
+    }
+    EXPECT_EQ(Utf16LeFromUtf8("a\xEC\xA6\x90\xF0\x9F\x98\x80"), "a\0\x90\xC9\x3D\xD8\x00\xDE"s);
+    EXPECT_EQ(Utf16LeFromUtf8("\xFF"), "\xFD\xFF"s);
+}
+
 }  // namespace
 }  // namespace kkuuk

@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <memory>
+
+#include "ui/HandlerGuard.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -13,11 +14,6 @@ class ComposingLineEdit;
 namespace Ui {
 class TForm1;
 }
-
-// How the form runs its event handlers: the application object's Guard, which shows an
-// exception a handler throws in the error box instead of letting it unwind through the window
-// system, which cannot carry one.
-using HandlerGuard = void (*)(const std::function<void()>& handler);
 
 // The main window: a text box, the button "꾸욱" that turns its text into a banner in the
 // banner box, and the distributor's credit link.

@@ -69,7 +69,11 @@ function quoted(text) {
 // What the box holds, in words: the squares themselves mean nothing read aloud.
 function measure(banner) {
     const lines = banner.split("\n").slice(0, -1);
-    const columns = Math.max(...lines.map((line) => Array.from(line).length));
+    const longest = lines.reduce((found, line) => (line.length > found.length ? line : found), "");
+    let columns = 0;
+    for (const _ of longest) {
+        columns += 1;
+    }
     return `${lines.length}줄 ${columns}칸`;
 }
 

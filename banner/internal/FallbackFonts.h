@@ -1,82 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#ifndef _WIN32
-#include <fontconfig/fontconfig.h>
-
-#include "system/Fontconfig.h"
-#endif
-
-namespace kkuuk {
-
-struct FallbackFace {
-    std::string file;
-    int index = 0;
-};
-
+// The installed faces that can stand in for a character the main face lacks: each platform's
+// FallbackFonts is in the header named for it.
 #ifdef _WIN32
-// The installed faces that can stand in for a character the main face lacks: on Windows every
-// outline font of the Fonts folder, Gulim first, listed on the first question. The caller opens
-// each in turn and asks it for the character, as fontconfig's charsets are not there to ask.
-class FallbackFonts {
-public:
-    std::vector<FallbackFace> FacesCovering(char32_t codePoint);
-    bool IsStarted() const { return started_; }
-
-private:
-    bool started_ = false;
-    std::vector<FallbackFace> faces_;
-};
+#include "FallbackFontsWindows.h"
 #else
-// The installed faces that can stand in for a character the main face lacks, found through
-// fontconfig. Fontconfig starts on the first question only, since its first start can take
-// half a second on a cold cache and most texts never need it. Without a working fontconfig
-// there are no faces to fall back to, and what the main face lacks is drawn as its box.
-class FallbackFonts {
-public:
-    using Loader = const Fontconfig& (*)();
-
-    explicit FallbackFonts(Loader loader = &Fontconfig::Get) : loader_(loader) {}
-
-    // Scalable, non-colour faces whose charset holds codePoint, Baekmuk Gulim first.
-    std::vector<FallbackFace> FacesCovering(char32_t codePoint);
-    // Every scalable, non-colour face it may fall back to, in the order it tries them.
-    std::vector<FallbackFace> Faces();
-    bool IsStarted() const { return started_; }
-
-private:
-    void Start();
-    void ReadCandidates();
-
-    struct ConfigDone {
-        const Fontconfig* fc;
-        void operator()(FcConfig* config) const { fc->ConfigDestroy(config); }
-    };
-    struct FontSetDone {
-        const Fontconfig* fc;
-        void operator()(FcFontSet* set) const { fc->FontSetDestroy(set); }
-    };
-    struct CharSetDone {
-        const Fontconfig* fc;
-        void operator()(FcCharSet* set) const { fc->CharSetDestroy(set); }
-    };
-    // A face that can stand in, its charset read once; the font set holds both.
-    struct Candidate {
-        const FcCharSet* charset;
-        FallbackFace face;
-    };
-    Loader loader_;
-    bool started_ = false;
-    const Fontconfig* fc_ = nullptr;
-    std::unique_ptr<FcConfig, ConfigDone> config_{nullptr, {nullptr}};
-    std::unique_ptr<FcFontSet, FontSetDone> fonts_{nullptr, {nullptr}};
-    std::vector<Candidate> candidates_;
-    // Every character some candidate holds, so that one no face has is known at one look.
-    std::unique_ptr<FcCharSet, CharSetDone> coverage_{nullptr, {nullptr}};
-};
+#include "FallbackFontsPosix.h"
 #endif
-
-}  // namespace kkuuk

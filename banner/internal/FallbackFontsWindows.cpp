@@ -1,4 +1,4 @@
-#include "FallbackFonts.h"
+#include "FallbackFontsWindows.h"
 
 #include <windows.h>
 

@@ -59,6 +59,42 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+std::string Utf8FromUtf16(std::u16string_view units) {
+    std::string utf8;
+    utf8.reserve(units.size() * 3);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            AppendUtf8(utf8, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            AppendUtf8(utf8, unit);  // a lone surrogate comes out as U+FFFD
+        }
+    }
+    return utf8;
+}
+
+std::string Utf16LeFromUtf8(std::string_view utf8) {
+    std::string units;
+    const auto append = [&units](char32_t unit) {
+        units += static_cast<char>(unit & 0xFF);
+        units += static_cast<char>(unit >> 8);
+    };
+    const auto encode = [&append](char32_t c) {
+        if (c < 0x10000) {
+            append(c);
+        } else {
+            append(0xD800 + ((c - 0x10000) >> 10));
+            append(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    };
+    Utf8Decoder decoder;
+    decoder.Feed(utf8, encode);
+    decoder.Finish(encode);
+    return units;
+}
+
 std::string CodePointName(char32_t codePoint) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));

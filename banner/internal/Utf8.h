@@ -118,4 +118,11 @@ std::string CodePointName(char32_t codePoint);
 // Appends the UTF-8 form of code point; surrogates and values past U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The UTF-8 form of UTF-16 text: a surrogate without its partner becomes U+FFFD.
+std::string Utf8FromUtf16(std::u16string_view units);
+
+// The UTF-16LE bytes of UTF-8 text, as JavaScript strings hold it; an invalid sequence becomes
+// U+FFFD.
+std::string Utf16LeFromUtf8(std::string_view utf8);
+
 }  // namespace kkuuk

@@ -52,6 +52,12 @@ std::optional<char32_t> Decode(iconv_t cd, const std::string& bytes) {
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
+struct ByteRange {
+    int first;
+    int last;
+};
+#include "CodePage949Ranges.inc"
+
 }  // namespace
 
 std::set<char32_t> CodePage949Repertoire() {
@@ -68,10 +74,18 @@ std::set<char32_t> CodePage949Repertoire() {
             }
         }
     };
-    for (int lead = 0; lead < 0x100; ++lead) {
-        add(std::string(1, static_cast<char>(lead)));
-        for (int trail = 0; lead >= 0x80 && trail < 0x100; ++trail) {
-            add({static_cast<char>(lead), static_cast<char>(trail)});
+    for (const ByteRange& singles : kSingleBytes) {
+        for (int single = singles.first; single <= singles.last; ++single) {
+            add(std::string(1, static_cast<char>(single)));
+        }
+    }
+    for (const ByteRange& leads : kLeadBytes) {
+        for (int lead = leads.first; lead <= leads.last; ++lead) {
+            for (const ByteRange& trails : kTrailBytes) {
+                for (int trail = trails.first; trail <= trails.last; ++trail) {
+                    add({static_cast<char>(lead), static_cast<char>(trail)});
+                }
+            }
         }
     }
     return characters;

@@ -24,22 +24,32 @@ const kTexts = {
     widerThanSurface: "꾸욱 Kkuuk 大韓 ".repeat(40),
 };
 
-// Every character code page 949 encodes, printable ASCII and all double-byte ones, as Python's
-// codec knows them (Node's ICU knows EUC-KR only, without the Unified Hangul Code).
+// Every character code page 949 encodes, the byte sequences of banner/strike/code-page-949.txt,
+// as Python's codec knows them (Node's ICU knows EUC-KR only, without the Unified Hangul Code).
 function codePage949() {
+    const table = readFileSync(new URL("../../banner/strike/code-page-949.txt", import.meta.url), "ascii");
+    const ranges = {};
+    for (const line of table.split("\n")) {
+        if (line && !line.startsWith("#")) {
+            const [kind, ...spans] = line.split(" ");
+            ranges[kind] = spans.map((span) => span.split("-").map((end) => parseInt(end, 16)));
+        }
+    }
     const script = `
-import sys
-characters = [chr(c) for c in range(0x20, 0x7F)]
-trails = [*range(0x41, 0x5B), *range(0x61, 0x7B), *range(0x81, 0xFF)]
-for lead in range(0x81, 0xFF):
-    for trail in trails:
+import json, sys
+ranges = json.loads(sys.argv[1])
+def each(kind):
+    return [b for first, last in ranges[kind] for b in range(first, last + 1)]
+characters = [bytes([single]).decode("cp949") for single in each("single")]
+for lead in each("lead"):
+    for trail in each("trail"):
         try:
             characters.append(bytes([lead, trail]).decode("cp949"))
         except UnicodeDecodeError:
             pass
 sys.stdout.write("\\n".join(characters))
 `;
-    return execFileSync("python3", ["-c", script], { encoding: "utf8" }).split("\n");
+    return execFileSync("python3", ["-c", script, JSON.stringify(ranges)], { encoding: "utf8" }).split("\n");
 }
 
 describe("banner equals kkuuk-banner", () => {

@@ -252,7 +252,7 @@ class ServedSite:
             def send_phone_frame(self, query):
                 width, _, height = query.partition("x")
                 site = "http://127.0.0.1:%d/" % self.server.server_address[1]
-                page = (f'<!DOCTYPE html><body style="margin: 0"><iframe id="Phone" src="{site}"'
+                page = (f'<!DOCTYPE html><body style="margin: 0; background: #808080"><iframe id="Phone" src="{site}"'
                         f' style="border: 0; width: {int(width)}px; height: {int(height)}px">'
                         '</iframe>').encode()
                 self.send_response(200)

@@ -12,11 +12,18 @@ BATCH = 2000
 
 
 def code_page_949():
-    """Every character code page 949 encodes, printable ASCII and all double-byte ones."""
-    characters = [chr(c) for c in range(0x20, 0x7F)]
-    trail_bytes = [*range(0x41, 0x5B), *range(0x61, 0x7B), *range(0x81, 0xFF)]
-    for lead in range(0x81, 0xFF):
-        for trail in trail_bytes:
+    """Every character code page 949 encodes: the byte sequences of banner/strike/code-page-949.txt,
+    as Python's codec decodes them."""
+    table = pathlib.Path(__file__).resolve().parents[2] / "banner" / "strike" / "code-page-949.txt"
+    ranges = {}
+    for line in table.read_text(encoding="ascii").splitlines():
+        if line and not line.startswith("#"):
+            kind, *spans = line.split()
+            ranges[kind] = [b for span in spans
+                            for b in range(int(span[:2], 16), int(span[3:], 16) + 1)]
+    characters = [bytes([single]).decode("cp949") for single in ranges["single"]]
+    for lead in ranges["lead"]:
+        for trail in ranges["trail"]:
             try:
                 characters.append(bytes([lead, trail]).decode("cp949"))
             except UnicodeDecodeError:

@@ -2,17 +2,12 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "InputMethodSwitch.h"
-
-// How the form runs its event handlers: the application object's Guard, which shows an
-// exception a handler throws in the error box instead of letting it unwind through the window
-// system, which cannot carry one.
-using HandlerGuard = void (*)(const std::function<void()>& handler);
+#include "ui/HandlerGuard.h"
 
 // The main window: a text box, the button "꾸욱" that turns its text into a banner in the
 // banner box, and the distributor's credit link. Created from the dialog resource IDD_FORM1.

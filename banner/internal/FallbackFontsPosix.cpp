@@ -1,4 +1,4 @@
-#include "FallbackFonts.h"
+#include "FallbackFontsPosix.h"
 
 #include "FontFace.h"
 #include "system/SystemError.h"

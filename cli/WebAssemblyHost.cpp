@@ -1,17 +1,14 @@
-// Compiled to WebAssembly, descriptors 0, 1 and 2 are the JavaScript host's: Module.kkuukHost
-// reads and writes them (Node's fs in the package's kkuuk-banner) and names a failure by its
-// errno code, which becomes the system's words as natively.
+#include "WebAssemblyHost.h"
+
 #include <emscripten.h>
 
 #include <cerrno>
 #include <string_view>
 
-#include "Descriptors.h"
-
 namespace kkuuk {
 namespace {
 
-EM_JS(int, HostTransfer,
+EM_JS(int, CallHostTransfer,
       (int writing, int fd, char* bytes, std::size_t size, char* code, std::size_t codeSize), {
           try {
               const view = HEAPU8.subarray(bytes, bytes + size);
@@ -21,6 +18,8 @@ EM_JS(int, HostTransfer,
               return -1;
           }
       });
+
+EM_JS(int, CallHostColumns, (), { return Module.kkuukHost ? Module.kkuukHost.columns() : 0; });
 
 int ErrnoOf(std::string_view code) {
     struct Known {
@@ -41,38 +40,19 @@ int ErrnoOf(std::string_view code) {
     return EIO;
 }
 
-// The count moved, or -1 with errno set.
-long Transfer(bool writing, int fd, char* bytes, std::size_t size) {
+}  // namespace
+
+long HostTransfer(bool writing, int fd, char* bytes, std::size_t size) {
     char code[32] = {};
-    const int count = HostTransfer(writing ? 1 : 0, fd, bytes, size, code, sizeof code);
+    const int count = CallHostTransfer(writing ? 1 : 0, fd, bytes, size, code, sizeof code);
     if (count < 0) {
         errno = ErrnoOf(code);
     }
     return count;
 }
 
-}  // namespace
-
-// The host holds the descriptors of its own process.
-void HoldStandardDescriptors() {}
-
-std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
-    const long count = Transfer(false, fd_, buffer, size);
-    if (count < 0) {
-        throw ReadError(DescriptorFailure("read", name_));
-    }
-    return static_cast<std::size_t>(count);
-}
-
-void DescriptorSink::WriteOut(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const long count = Transfer(true, fd_, const_cast<char*>(bytes.data()), bytes.size());
-        if (count <= 0) {
-            errno = count == 0 ? EIO : errno;
-            throw WriteError(DescriptorFailure("write", name_));
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
+int HostConsoleColumns() {
+    return CallHostColumns();
 }
 
 }  // namespace kkuuk

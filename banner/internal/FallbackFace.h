@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace kkuuk {
+
+struct FallbackFace {
+    std::string file;
+    int index = 0;
+};
+
+}  // namespace kkuuk
