@@ -75,8 +75,12 @@ const kLibraries = [
     ["ES2023 and the DOM", ["es2023", "dom"], []],
 ];
 
-async function check([module, moduleResolution, file, type], [name, lib, types]) {
-    const project = join(work, `${module}-${moduleResolution}-${file}-${type}-${lib.join("-")}-${types.join("-")}`);
+// TypeScript 7 and the last 5.
+const kCompilers = [join(tools, ".bin", "tsc"), join(tools, "typescript-5", "bin", "tsc")];
+
+async function check(tsc, [module, moduleResolution, file, type], [name, lib, types]) {
+    const project = join(work, `${kCompilers.indexOf(tsc)}-${module}-${moduleResolution}-${file}-${type}-`
+        + `${lib.join("-")}-${types.join("-")}`);
     mkdirSync(join(project, "node_modules", "@types"), { recursive: true });
     cpSync(packageDir, join(project, "node_modules", "kkuuk"), { recursive: true });
     symlinkSync(join(tools, "@types", "node"), join(project, "node_modules", "@types", "node"));
@@ -88,15 +92,15 @@ async function check([module, moduleResolution, file, type], [name, lib, types])
         files: [file],
     }));
     try {
-        await run(join(tools, ".bin", "tsc"), ["-p", project]);
+        await run(tsc, ["-p", project]);
         return null;
     } catch (error) {
-        return `${moduleResolution} ${file} (${type}), ${name}:\n${error.stdout}${error.stderr}`;
+        return `${tsc}, ${moduleResolution} ${file} (${type}), ${name}:\n${error.stdout}${error.stderr}`;
     }
 }
 
 test("kkuuk.d.ts stands alone under every module resolution and library", async () => {
-    const failures = await Promise.all(kResolutions.flatMap((resolution) =>
-        kLibraries.map((library) => check(resolution, library))));
+    const failures = await Promise.all(kCompilers.flatMap((tsc) => kResolutions.flatMap((resolution) =>
+        kLibraries.map((library) => check(tsc, resolution, library)))));
     assert.deepEqual(failures.filter(Boolean), []);
 });
