@@ -17,8 +17,8 @@ export function error(code, message, details) {
     return withCode(new Error(message, details?.cause ? { cause: details.cause } : undefined), code);
 }
 
-// A banner of size UTF-16 units is more than can be made here: a string, the engine's memory
-// or the limit the caller set.
+// A banner of size characters is more than limit takes: the caller's maxCharacters, or in
+// UTF-16 units, what a string or the engine holds.
 export function bannerTooLong(size, limit) {
     return rangeError("KKUUK_BANNER_TOO_LONG",
         `the banner is too long: it has ${size} characters, more than ${limit}`, { size });

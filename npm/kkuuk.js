@@ -2,7 +2,7 @@
 // made by the same engine compiled to WebAssembly (kkuuk-engine.mjs and .wasm beside this file).
 import { Engine } from "./engine.js";
 import createEngineModule from "./kkuuk-engine.mjs";
-import { error, rangeError, typeError } from "./errors.js";
+import { bannerTooLong, error, typeError } from "./errors.js";
 import { checkOptions, checkText } from "./option-arguments.js";
 
 const kEngineFile = "kkuuk-engine.wasm";
@@ -174,8 +174,7 @@ function draw(ready, text, checked) {
     if (checked?.maxCharacters !== undefined) {
         const characters = countCharacters(made);
         if (characters > checked.maxCharacters) {
-            throw rangeError("KKUUK_BANNER_TOO_LONG", `the banner is too long: it has ${characters} `
-                + `characters, more than maxCharacters (${checked.maxCharacters})`, { size: characters });
+            throw bannerTooLong(characters, `maxCharacters (${checked.maxCharacters})`);
         }
     }
     return made;
