@@ -3,16 +3,16 @@
 import { rangeError, typeError } from "./errors.js";
 
 // Sign pairs that chats show evenly, by name: [ink, paper].
-export const kSignPresets = {
+const kSignPresets = {
     squares: ["■", "□"],
     emoji: ["⬛", "⬜"],
     shortcodes: [":black_large_square:", ":white_large_square:"],
 };
-export const kFilterNames = ["crop", "flip", "flop", "180", "left", "right", "border"];
-export const kAlignments = ["left", "center", "right"];
+const kFilterNames = ["crop", "flip", "flop", "180", "left", "right", "border"];
+const kAlignments = ["left", "center", "right"];
 // The longest text, in UTF-16 units, that banner() takes unless maxLength says otherwise: its
 // banner is hundreds of megabytes already.
-export const kDefaultMaxLength = 1_000_000;
+const kDefaultMaxLength = 1_000_000;
 const kLargestWidth = 2147483647;
 // What kkuuk-banner takes for a sign, in bytes of UTF-8.
 const kMaxSignBytes = 64;
