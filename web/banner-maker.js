@@ -76,15 +76,20 @@ export class BannerMaker {
         // request for it is granted only when the worker is gone.
         const life = navigator.locks ? `kkuuk-worker-${crypto.randomUUID()}` : null;
         this.#ready = new Promise((resolve, reject) => {
+            // A worker that dies while it loads takes the loading with it.
+            const lost = () => {
+                reject(new WorkerLost());
+                this.#lost(worker);
+            };
             worker.onmessage = ({ data }) => {
-                if (data.ready) {
-                    worker.onmessage = (message) => this.#answer(message.data);
-                    if (life) {
-                        navigator.locks.request(life, () => this.#lost(worker));
-                    }
+                if (data.held) {
+                    navigator.locks.request(life, lost);
+                } else if (data.ready === true) {
                     resolve();
-                } else {
+                } else if (data.ready === false) {
                     reject(new Error(data.error));
+                } else {
+                    this.#answer(data);
                 }
             };
             worker.onerror = (event) => {
@@ -92,8 +97,11 @@ export class BannerMaker {
                 reject(new Error(event.message || "banner-worker.js"));
                 this.#lost(worker);
             };
-            worker.onmessageerror = () => this.#lost(worker);
-            this.#wasm.then((wasm) => worker.postMessage({ wasm, life }), reject);
+            worker.onmessageerror = lost;
+            if (life) {
+                worker.postMessage({ life });
+            }
+            this.#wasm.then((wasm) => worker.postMessage({ wasm }), reject);
         });
         this.#ready.catch(() => {
             if (this.#worker === worker) {

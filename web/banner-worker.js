@@ -1,9 +1,10 @@
 // Makes banners away from the page, so that a long text never stops the page from answering.
-// The page sends { wasm, life } once, then { id, text, options } for each conversion; each is answered with
-// { id, cleared, banner } or, on failure, { id, cleared, banner, error, broken }: cleared tells
-// whether the box is to show banner, the whole banner with each line ending in LF; broken that
-// this worker is to be replaced, its engine broken or grown too large. life, where the browser
-// has Web Locks, names a lock this worker holds until it ends, which tells the page it is gone.
+// The page sends { life } where the browser has Web Locks, then { wasm } once, then
+// { id, text, options } for each conversion; each is answered with { id, cleared, banner } or,
+// on failure, { id, cleared, banner, error, broken }: cleared tells whether the box is to show
+// banner, the whole banner with each line ending in LF; broken that this worker is to be
+// replaced, its engine broken or grown too large. life names a lock this worker holds until it
+// ends, which tells the page it is gone; the worker answers { held } once it holds it.
 import { banner, ready } from "./kkuuk.js";
 
 // The longest banner, in UTF-16 units with its line breaks, that the box takes within about
@@ -39,15 +40,15 @@ async function convert(text, options) {
     return { cleared: text !== "", banner: made };
 }
 
-async function start(wasm, life) {
-    if (life) {
-        await new Promise((held) => {
-            navigator.locks.request(life, () => {
-                held();
-                return new Promise(() => {});
-            });
-        });
-    }
+// Holds the lock named life for as long as this worker lives.
+function hold(life) {
+    navigator.locks.request(life, () => {
+        postMessage({ held: true });
+        return new Promise(() => {});
+    });
+}
+
+async function start(wasm) {
     try {
         await ready(wasm);
         postMessage({ ready: true });
@@ -57,8 +58,10 @@ async function start(wasm, life) {
 }
 
 onmessage = ({ data }) => {
-    if ("wasm" in data) {
-        start(data.wasm, data.life);
+    if ("life" in data) {
+        hold(data.life);
+    } else if ("wasm" in data) {
+        start(data.wasm);
     } else {
         convert(data.text, data.options).then((result) => postMessage({ id: data.id, ...result }));
     }

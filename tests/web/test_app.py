@@ -298,6 +298,36 @@ class AppTest(unittest.TestCase):
                 self.element("ErrorOk").click()
                 self.assertEqual(self.chromium.convert(), (1, gaga))
 
+    def test_worker_dead_while_the_engine_loads_is_reported(self):
+        self.site.__exit__(None, None, None)
+        self.site = browser.ServedSite(hold=".wasm").__enter__()
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.kkuukWorkers = [];
+            window.Worker = class extends Worker {
+                constructor(...args) {
+                    super(...args);
+                    kkuukWorkers.push(this);
+                }
+            };
+        """)
+        self.driver.get(self.site.url)
+        self.element("Button1").click()
+        self.assertEqual(self.element("Button1").get_attribute("data-state"), "loading")
+        # Once the worker holds its lock, as it does before it asks for the engine.
+        wait_until(self.driver, "return kkuukWorkers.length === 1")
+        self.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            navigator.locks.query().then(function check({ held }) {
+                if (held.length) done(); else setTimeout(() => navigator.locks.query().then(check), 20);
+            });""")
+        self.driver.execute_script("kkuukWorkers[0].terminate()")
+        wait_until(self.driver, "return document.getElementById('ErrorBox').open")
+        self.assertIn("응답하지 않아", self.element("ErrorMessage").text)
+        self.element("ErrorOk").click()
+        self.site.release()
+        (jeul,) = native.banners(["즐"])
+        self.assertEqual(self.chromium.convert(), (1, jeul))
+
     def test_second_press_supersedes_the_first(self):
         (gaga,) = native.banners(["가가"])
         self.driver.get(self.site.url)
