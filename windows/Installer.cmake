@@ -118,11 +118,12 @@ file(WRITE "${WXS}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
     </Upgrade>
     <Condition Message=\"newer\">Installed OR NOT NEWERFOUND</Condition>
     <CustomAction Id=\"RepairWhenInstalled\" Property=\"REINSTALL\" Value=\"ALL\" Execute=\"immediate\" Impersonate=\"yes\"/>
+    <!-- Numbered, not placed Before or After: wixl resolves those differently from run to run. -->
     <InstallExecuteSequence>
-      <FindRelatedProducts Before=\"LaunchConditions\"/>
-      <Custom Action=\"RepairWhenInstalled\" Before=\"CostInitialize\">Installed AND NOT REMOVE AND NOT REINSTALL</Custom>
+      <FindRelatedProducts Sequence=\"25\"/>
+      <Custom Action=\"RepairWhenInstalled\" Sequence=\"750\">Installed AND NOT REMOVE AND NOT REINSTALL</Custom>
       <Custom Action=\"SetInstallLocation\" Sequence=\"1001\"/>
-      <RemoveExistingProducts After=\"InstallValidate\"/>
+      <RemoveExistingProducts Sequence=\"1401\"/>
     </InstallExecuteSequence>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"LocalAppDataFolder\">
