@@ -34,9 +34,11 @@ test("installed offline into an empty folder, the module and the command work", 
     assert.equal(module.stderr, "");
     assert.equal(module.stdout, fixture("jeul.banner"));
     const required = spawnSync(process.execPath, ["-e",
-        'require("kkuuk").banner("즐").then((made) => process.stdout.write(made))'], { cwd: folder, encoding: "utf8" });
+        'const kkuuk = require("kkuuk"); kkuuk.banner("즐").then((made) => process.stdout.write(made))'
+            + '.then(() => kkuuk.ready()).then(() => process.stdout.write(kkuuk.bannerSync("즐")))'],
+        { cwd: folder, encoding: "utf8" });
     assert.equal(required.stderr, "");
-    assert.equal(required.stdout, fixture("jeul.banner"), "require() gives the same banner");
+    assert.equal(required.stdout, fixture("jeul.banner").repeat(2), "require() gives the same banners");
     const bin = spawnSync(join(folder, "node_modules", ".bin", "kkuuk-banner"), ["즐"],
         { cwd: folder, encoding: "utf8" });
     assert.equal(bin.status, 0, bin.stderr);
