@@ -1,25 +1,41 @@
 #include "Application.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTranslator>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "WindowSystemStart.h"
 #include "banner/Banner.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
 
 // The families of the font the banners are drawn in, made known to Qt; none if it cannot load.
+// Qt is given the file's bytes, read once, so that the text boxes cannot change with the file
+// (or stop the program, cut short under Qt's mapping of it).
 QStringList RegisterBannerFont() {
     const std::string path = MainFontPath();
-    const int id = QFontDatabase::addApplicationFont(QFile::decodeName(path.c_str()));
+    int id = -1;
+    try {
+        const std::vector<unsigned char> bytes = ReadFontFile(path);
+        id = QFontDatabase::addApplicationFontFromData(QByteArray(
+            reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    } catch (const FontError& error) {
+        qWarning("kkuuk: %s", error.what());
+    }
     if (id < 0) {
-        qWarning("kkuuk: cannot load the font %s; Korean text may show as boxes", path.c_str());
+        const std::string warning =
+            Translate("cannot load the font %s; Korean text may show as boxes", {path});
+        qWarning("kkuuk: %s", warning.c_str());
         return {};
     }
     return QFontDatabase::applicationFontFamilies(id);
@@ -37,6 +53,17 @@ void SubstituteKoreanFaces(const QStringList& bannerFamilies) {
             bannerFamilies);
 }
 
+// Qt's own words, as its dialogs' buttons, in the user's language, from Qt's translations
+// (Debian's qt6-translations-l10n).
+void LoadQtTranslations(QApplication& application) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator->setParent(&application);
+        QApplication::installTranslator(translator.release());
+    }
+}
+
 }  // namespace
 }  // namespace kkuuk
 
@@ -50,6 +77,7 @@ namespace kkuuk {
 Application::Application(int& argc, char** argv)
     : QApplication(window_system_start::Watch(argc), argv) {
     window_system_start::Done();
+    LoadQtTranslations(*this);
     RegisterResources();
     SubstituteKoreanFaces(RegisterBannerFont());
     setWindowIcon(QIcon(QStringLiteral(":/kkuuk/kkuuk.png")));

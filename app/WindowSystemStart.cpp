@@ -1,4 +1,5 @@
 #include "WindowSystemStart.h"
+#include "messages/Translation.h"
 
 #include <QByteArray>
 #include <QMessageLogContext>
@@ -55,24 +56,25 @@ std::string Reason(const std::vector<HeldMessage>& held) {
     const std::string display = qgetenv("DISPLAY").toStdString();
     const std::string wayland = qgetenv("WAYLAND_DISPLAY").toStdString();
     if (display.empty() && wayland.empty()) {
-        return "cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set";
+        return Translate("cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set");
     }
     std::vector<std::string> reasons;
     if (!wayland.empty()) {
         if (Mentions(held, QStringLiteral("Could not find the Qt platform plugin \"wayland\""))) {
-            reasons.push_back(
-                "cannot open the Wayland display \"" + wayland +
-                "\": Qt's Wayland plugin is not installed (Debian package qt6-wayland)");
+            reasons.push_back(Translate(
+                "cannot open the Wayland display \"%s\": Qt's Wayland plugin is not installed "
+                "(Debian package qt6-wayland)",
+                {wayland}));
         } else if (Mentions(held, QStringLiteral("wl_display"))) {
-            reasons.push_back("cannot open the Wayland display \"" + wayland + "\"");
+            reasons.push_back(Translate("cannot open the Wayland display \"%s\"", {wayland}));
         }
     }
     if (display.empty()) {
-        reasons.emplace_back("DISPLAY is not set");
+        reasons.push_back(Translate("DISPLAY is not set"));
     } else if (FromCategory(held, "qt.qpa.xcb")) {
-        reasons.push_back("cannot open the display \"" + display + "\"");
+        reasons.push_back(Translate("cannot open the display \"%s\"", {display}));
     }
-    if (reasons.empty() || reasons.front() == "DISPLAY is not set") {
+    if (reasons.empty() || (display.empty() && reasons.size() == 1)) {
         // Neither display failed as such: Qt's own last word names the cause.
         QString lastWarning;
         for (const HeldMessage& message : held) {
@@ -82,8 +84,8 @@ std::string Reason(const std::vector<HeldMessage>& held) {
         }
         reasons.insert(reasons.begin(),
                        lastWarning.isEmpty()
-                           ? std::string("cannot open the display")
-                           : "cannot open the display: " + lastWarning.toStdString());
+                           ? Translate("cannot open the display")
+                           : Translate("cannot open the display: %s", {lastWarning.toStdString()}));
     }
     std::string joined = reasons.front();
     for (std::size_t index = 1; index < reasons.size(); ++index) {

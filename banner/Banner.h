@@ -7,6 +7,8 @@
 #include "internal/BannerSize.h"
 #include "internal/BuildBanner.h"
 #include "internal/CollectedView.h"
+#include "internal/FontError.h"
+#include "internal/FontFileBytes.h"
 #include "internal/FontFiles.h"
 #include "internal/SignWriter.h"
 #include "internal/Signs.h"

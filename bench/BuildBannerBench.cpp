@@ -3,10 +3,10 @@
 // makes it, with a box that only takes the text (the window's own layout of it is
 // kkuuk_window_bench's to time); WarmLines into the tests' view of separate lines. Cold runs draw a
 // process's first banner as the programs do (the built-in strike opened, the font's path found,
-// nothing drawn yet); warm runs reuse the process's glyph source. Missing runs draw characters no
-// face has, each new to the process, beside as many ASCII characters. After the table come each
-// warm conversion's time as a multiple of its memcpy and a missing character's as a multiple of an
-// ASCII one's, measured in the same run.
+// nothing drawn yet), and at 120 dpi from the font file; warm runs reuse the process's glyph
+// source. Missing runs draw characters no face has, each new to the process, beside as many ASCII
+// characters. After the table come each warm conversion's time as a multiple of its memcpy and a
+// missing character's as a multiple of an ASCII one's, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,6 +94,17 @@ void Cold(benchmark::State& state, const std::string& text) {
     }
 }
 
+// A first banner at 120 dpi, beyond the strike: the font read and checked, then rasterised.
+void ColdFromTheFont(benchmark::State& state) {
+    kkuuk::MemoryView view;
+    for (auto _ : state) {
+        const kkuuk::GlyphStrike strike(kkuuk::EmbeddedStrike(), "built into the program");
+        kkuuk::GlyphSource glyphs(kkuuk::MainFontPath(), strike, KKUUK_FONT_SHA256);
+        kkuuk::BuildBanner(kJeul, view, 120, glyphs);
+        benchmark::DoNotOptimize(view.Lines().data());
+    }
+}
+
 // Texts of this many characters, the ASCII ones from '!' on, the missing ones from planes 4 to
 // 13, where Unicode assigns nothing and no font maps a character.
 constexpr int kCharactersPerText = 64;
@@ -161,6 +172,7 @@ BENCHMARK_CAPTURE(Warm, text_430_characters, kText430);
 BENCHMARK_CAPTURE(Memcpy, text_430_characters, kText430);
 BENCHMARK_CAPTURE(Cold, jeul, kJeul);
 BENCHMARK_CAPTURE(Cold, wide_2524px, kWide);
+BENCHMARK(ColdFromTheFont);
 BENCHMARK(Ascii);
 BENCHMARK(Missing)->Iterations(kMissingTexts);
 

@@ -3,15 +3,19 @@
 // Memo1, and in one whose font is shaped in full (Qt's default), in one run. The three are
 // timed in turn, round after round, and each ratio is the median of the rounds' own ratios, so
 // that a busy moment of the machine falls on both sides of one. Usage: kkuuk_window_bench
-// [ROUNDS] (default 15). Run under QT_QPA_PLATFORM=offscreen or on a display.
+// [ROUNDS] (default 15). Run under QT_QPA_PLATFORM=offscreen or on a display. Before them, the
+// texts too wide for one layout (HugeTexts).
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "app/Application.h"
@@ -131,6 +135,47 @@ void ComparePeakMemory(TForm1& form) {
                 static_cast<double>(afterFive) / static_cast<double>(afterOne));
 }
 
+// A million syllables, whose banner the window refuses, and the widest it takes, row by row: the
+// time from the click to the error box or to the last row, the longest the event loop waited
+// meanwhile, and the peak memory (first thing in the process, so the peak is theirs).
+void HugeTexts(TForm1& form) {
+    form.Edit1->setText(QString(1'000'000, u'가'));
+    QElapsedTimer timer;
+    double refused = 0;
+    QTimer::singleShot(0, [&] {
+        std::function<void()> closeBox = [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refused = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+                box->done(QMessageBox::Ok);
+            } else {
+                QTimer::singleShot(0, closeBox);
+            }
+        };
+        closeBox();
+    });
+    timer.start();
+    form.Button1->click();
+    std::printf("1,000,000 x 가: click→error box %.1f ms, peak RSS %ld KiB\n", refused,
+                PeakRssKiB());
+
+    form.Edit1->setText(QString(83'000, u'가'));
+    timer.restart();
+    form.Button1->click();
+    const double clickReturned = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    double longestWait = clickReturned;
+    QElapsedTimer turn;
+    while (!form.Button1->isEnabled()) {
+        turn.start();
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        longestWait = std::max(longestWait, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+    }
+    form.Memo1->viewport()->repaint();
+    std::printf(
+        "83,000 x 가 (996,001 signs a row): click returned after %.1f ms, all 13 rows "
+        "painted after %.1f ms, longest turn of the event loop %.1f ms, peak RSS %ld KiB\n",
+        clickReturned, static_cast<double>(timer.nsecsElapsed()) / 1e6, longestWait, PeakRssKiB());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +185,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
+    HugeTexts(form);
     ComparePeakMemory(form);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     Compare(form, "about 3000 px (250 x 즐)", QString(250, u'즐'), 3 * rounds);

@@ -6,6 +6,7 @@
 #include "CompactBanner.h"
 #include "Terminal.h"
 #include "banner/Banner.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -98,7 +99,7 @@ void BannerPrinter::PrintText() {
     named_.clear();
     cancelled_ = false;
     if (const auto offset = drawing.FirstInvalidUtf8()) {
-        Warn("invalid UTF-8 at byte offset " + std::to_string(*offset));
+        Warn(Translate("invalid UTF-8 at byte offset %s", {std::to_string(*offset)}));
         failed_ = true;
         return;
     }
@@ -131,7 +132,8 @@ void BannerPrinter::WarnMissing(const std::vector<char32_t>& characters) {
         }
         std::string character;
         AppendUtf8(character, c);
-        Warn("no font has '" + character + "' (" + CodePointName(c) + "); it is drawn as a box");
+        Warn(Translate("no font has '%s' (%s); it is drawn as a box",
+                       {character, CodePointName(c)}));
     }
 }
 
@@ -157,7 +159,10 @@ void BannerPrinter::PrintImage(const BannerImage& image) {
 
 // A line of input is named only when a message needs its name.
 void BannerPrinter::Warn(std::string_view message) {
-    const std::string where = where_.empty() ? "line " + std::to_string(line_) : where_;
+    // TRANSLATORS: names line %s of standard input in its messages, as
+    // "kkuuk-banner: line 2: invalid UTF-8 at byte offset 0".
+    const std::string where =
+        where_.empty() ? Translate("line %s", {std::to_string(line_)}) : where_;
     err_.Write("kkuuk-banner: " + where + ": " + std::string(message) + "\n");
     err_.Flush();
 }

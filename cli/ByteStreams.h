@@ -31,7 +31,7 @@ public:
     // Reads up to size bytes into buffer; 0 only at the end. Throws ReadError.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
     // What to tell a person who types the input; empty where nobody does.
-    virtual std::string_view TypingHint() const { return {}; }
+    virtual std::string TypingHint() const { return {}; }
 };
 
 // Where the companion writes banners or messages. Writes may be buffered until Flush.

@@ -5,6 +5,8 @@
 
 #include "BannerPrinter.h"
 #include "CompanionOptions.h"
+#include "messages/DisplayWidth.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -37,6 +39,21 @@ void PrintInputLines(ByteSource& in, ByteSink& out, BannerPrinter& printer) {
     splitter.Finish(printer);
 }
 
+// "kkuuk-banner: " and the hint, its further lines under its first, within 80 columns.
+void WriteHint(ByteSink& err, std::string_view hint) {
+    constexpr std::size_t kColumns = 80;
+    const std::size_t indent = DisplayWidth(kProgram);
+    std::string text(kProgram);
+    for (const std::string& line : WrapToWidth(hint, kColumns - indent)) {
+        text += line;
+        text += '\n';
+        text.append(indent, ' ');
+    }
+    text.resize(text.size() - indent);
+    err.Write(text);
+    err.Flush();
+}
+
 void PrintFilterList(ByteSink& out) {
     std::size_t longest = 0;
     for (const Filter& filter : AllFilters()) {
@@ -45,7 +62,7 @@ void PrintFilterList(ByteSink& out) {
     for (const Filter& filter : AllFilters()) {
         out.Write(filter.name);
         out.Write(std::string(longest + 2 - filter.name.size(), ' '));
-        out.Write(filter.description);
+        out.Write(Translate(filter.description));
         out.Write("\n");
     }
 }
@@ -65,13 +82,14 @@ int Run(const CompanionOptions& options, ByteSource& in, ByteSink& out, ByteSink
     }
     BannerPrinter printer(options, out, err);
     if (options.words.empty()) {
-        if (const std::string_view hint = in.TypingHint(); !hint.empty()) {
-            err.Write(std::string(kProgram) + std::string(hint) + "\n");
-            err.Flush();
+        if (const std::string hint = in.TypingHint(); !hint.empty()) {
+            WriteHint(err, hint);
         }
         PrintInputLines(in, out, printer);
     } else {
-        printer.Print(JoinWords(options.words), "text");
+        // TRANSLATORS: names the text given on the command line in its messages, as
+        // "kkuuk-banner: text: invalid UTF-8 at byte offset 3".
+        printer.Print(JoinWords(options.words), Translate("text"));
     }
     return printer.Failed() ? kExitUnusableInput : kExitSuccess;
 }
@@ -90,7 +108,7 @@ int RunCompanion(const std::vector<std::string_view>& arguments, ByteSource& in,
         options = ParseCompanionOptions(arguments);
     } catch (const UsageError& error) {
         Report(err, error.what());
-        Report(err, "try 'kkuuk-banner --help'");
+        Report(err, Translate("try 'kkuuk-banner --help'"));
         return kExitUsage;
     }
     try {

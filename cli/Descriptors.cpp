@@ -5,8 +5,9 @@
 
 namespace kkuuk {
 
-std::string DescriptorFailure(std::string_view verb, std::string_view name) {
-    return "cannot " + std::string(verb) + " " + std::string(name) + ": " + std::strerror(errno);
+std::string DescriptorFailure(const char* failure) {
+    const std::string reason = std::strerror(errno);
+    return Translate(failure, {reason});
 }
 
 void DescriptorSink::Write(std::string_view bytes) {

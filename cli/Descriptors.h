@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ByteStreams.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -12,25 +13,28 @@ namespace kkuuk {
 // file opened later cannot take its number and be read as input or written over.
 void HoldStandardDescriptors();
 
-// "cannot <verb> <name>: " and the system's words for errno.
-std::string DescriptorFailure(std::string_view verb, std::string_view name);
+// failure, as "cannot write standard output: %s", in the user's language with the system's
+// words for errno.
+std::string DescriptorFailure(const char* failure);
 
 // Reads a file descriptor with read(2), retrying on EINTR.
 class DescriptorSource final : public ByteSource {
 public:
-    DescriptorSource(int fd, std::string_view name) : fd_(fd), name_(name) {}
+    // failure is the message of a failed read, as "cannot read standard input: %s".
+    DescriptorSource(int fd, const char* failure) : fd_(fd), failure_(failure) {}
     std::size_t Read(char* buffer, std::size_t size) override;
 
 private:
     int fd_;
-    std::string name_;
+    const char* failure_;
 };
 
 // Writes a file descriptor with write(2) through a buffer of its own, which standard streams
 // would add start-up work and a second layer of buffering for.
 class DescriptorSink final : public ByteSink {
 public:
-    DescriptorSink(int fd, std::string_view name) : fd_(fd), name_(name) {}
+    // failure is the message of a failed write, as "cannot write standard output: %s".
+    DescriptorSink(int fd, const char* failure) : fd_(fd), failure_(failure) {}
     DescriptorSink(const DescriptorSink&) = delete;
     DescriptorSink& operator=(const DescriptorSink&) = delete;
 
@@ -43,7 +47,7 @@ private:
 
     static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
     int fd_;
-    std::string name_;
+    const char* failure_;
     std::size_t used_ = 0;
     char buffer_[kCapacity];
 };
@@ -70,7 +74,7 @@ private:
         }
     }
 
-    DescriptorSink sink_{2, "standard error"};
+    DescriptorSink sink_{2, Translatable("cannot write standard error: %s")};
     bool failed_ = false;
 };
 

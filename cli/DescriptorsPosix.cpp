@@ -44,7 +44,7 @@ std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
         if (MustWait()) {
             WaitUntilReady(fd_, POLLIN);
         } else if (errno != EINTR) {
-            throw ReadError(DescriptorFailure("read", name_));
+            throw ReadError(DescriptorFailure(failure_));
         }
     }
 }
@@ -61,7 +61,7 @@ void DescriptorSink::WriteOut(std::string_view bytes) {
         }
         if (count <= 0) {
             errno = count == 0 ? EIO : errno;
-            throw WriteError(DescriptorFailure("write", name_));
+            throw WriteError(DescriptorFailure(failure_));
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }

@@ -14,7 +14,7 @@ void HoldStandardDescriptors() {}
 std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
     const long count = HostTransfer(false, fd_, buffer, size);
     if (count < 0) {
-        throw ReadError(DescriptorFailure("read", name_));
+        throw ReadError(DescriptorFailure(failure_));
     }
     return static_cast<std::size_t>(count);
 }
@@ -24,7 +24,7 @@ void DescriptorSink::WriteOut(std::string_view bytes) {
         const long count = HostTransfer(true, fd_, const_cast<char*>(bytes.data()), bytes.size());
         if (count <= 0) {
             errno = count == 0 ? EIO : errno;
-            throw WriteError(DescriptorFailure("write", name_));
+            throw WriteError(DescriptorFailure(failure_));
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Descriptors.h"
+#include "messages/Translation.h"
 #include "system/WindowsText.h"
 
 namespace kkuuk {
@@ -34,7 +35,7 @@ void NameTheReadFailure(int fd) {
 
 // Other systems' words where they have them, so that a script reads the same on each; else
 // the words of Windows.
-std::string WriteFailure(unsigned long error, const std::string& name) {
+std::string WriteFailure(unsigned long error, const char* failure) {
     switch (error) {
         case ERROR_NO_DATA:
         case ERROR_BROKEN_PIPE:
@@ -49,9 +50,9 @@ std::string WriteFailure(unsigned long error, const std::string& name) {
             errno = EBADF;
             break;
         default:
-            return "cannot write " + name + ": " + SystemMessage(error);
+            return Translate(failure, {SystemMessage(error)});
     }
-    return DescriptorFailure("write", name);
+    return DescriptorFailure(failure);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ std::size_t DescriptorSource::Read(char* buffer, std::size_t size) {
     const int count = _read(fd_, buffer, Chunk(size));
     if (count < 0) {
         NameTheReadFailure(fd_);
-        throw ReadError(DescriptorFailure("read", name_));
+        throw ReadError(DescriptorFailure(failure_));
     }
     return static_cast<std::size_t>(count);
 }
@@ -76,10 +77,10 @@ void DescriptorSink::WriteOut(std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
         if (!WriteFile(handle, bytes.data(), Chunk(bytes.size()), &written, nullptr)) {
-            throw WriteError(WriteFailure(GetLastError(), name_));
+            throw WriteError(WriteFailure(GetLastError(), failure_));
         }
         if (written == 0) {
-            throw WriteError(WriteFailure(ERROR_DISK_FULL, name_));
+            throw WriteError(WriteFailure(ERROR_DISK_FULL, failure_));
         }
         bytes.remove_prefix(written);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/Translation.h"
 #include "system/UsageError.h"
 
 namespace kkuuk {
@@ -130,15 +131,17 @@ SignGrid Border(const SignGrid& g) {
 
 const std::vector<Filter>& AllFilters() {
     static const std::vector<Filter> filters = {
-        {"crop", "remove the rows and columns around the text that hold only paper", Crop,
-         MoveCropped},
-        {"flip", "mirror left to right", Flip, MoveFlipped},
-        {"flop", "turn upside down", Flop, MoveFlopped},
-        {"180", "turn half a turn (flip and flop)", Rotate180, MoveRotated180},
-        {"left", "turn a quarter turn counter-clockwise", RotateLeft, MoveRotatedLeft},
-        {"right", "turn a quarter turn clockwise, a vertical banner for narrow screens",
+        {"crop", Translatable("remove the rows and columns around the text that hold only paper"),
+         Crop, MoveCropped},
+        {"flip", Translatable("mirror left to right"), Flip, MoveFlipped},
+        {"flop", Translatable("turn upside down"), Flop, MoveFlopped},
+        {"180", Translatable("turn half a turn (flip and flop)"), Rotate180, MoveRotated180},
+        {"left", Translatable("turn a quarter turn counter-clockwise"), RotateLeft,
+         MoveRotatedLeft},
+        {"right",
+         Translatable("turn a quarter turn clockwise, a vertical banner for narrow screens"),
          RotateRight, MoveRotatedRight},
-        {"border", "surround the banner with one ring of ink", Border, MoveBordered},
+        {"border", Translatable("surround the banner with one ring of ink"), Border, MoveBordered},
     };
     return filters;
 }
@@ -153,7 +156,7 @@ std::vector<const Filter*> ParseFilterChain(std::string_view chain) {
             found = filter.name == name ? &filter : found;
         }
         if (!found) {
-            throw UsageError("unknown filter '" + std::string(name) + "' (see -F list)");
+            throw UsageError(Translate("unknown filter '%s' (see -F list)", {name}));
         }
         filters.push_back(found);
         if (colon == std::string_view::npos) {

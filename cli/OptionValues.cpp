@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "banner/Banner.h"
+#include "messages/Translation.h"
 #include "system/UsageError.h"
 
 namespace kkuuk {
@@ -15,11 +16,11 @@ int WholeNumber(std::string_view shown, std::string_view value, int low, int hig
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < low ||
         number > high) {
-        const std::string range =
-            high == INT_MAX ? " of " + std::to_string(low) + " or more"
-                            : " from " + std::to_string(low) + " to " + std::to_string(high);
-        throw UsageError("option " + std::string(shown) + " takes a whole number" + range +
-                         ", not '" + std::string(value) + "'");
+        throw UsageError(
+            high == INT_MAX ? Translate("option %s takes a whole number of %s or more, not '%s'",
+                                        {shown, std::to_string(low), value})
+                            : Translate("option %s takes a whole number from %s to %s, not '%s'",
+                                        {shown, std::to_string(low), std::to_string(high), value}));
     }
     return number;
 }
@@ -41,18 +42,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLineBrea
 
 std::string Sign(std::string_view shown, std::string_view value) {
     if (value.empty() || FirstInvalidUtf8(value)) {
-        throw UsageError("option " + std::string(shown) + " takes a non-empty UTF-8 string");
+        throw UsageError(Translate("option %s takes a non-empty UTF-8 string", {shown}));
     }
     if (value.size() > kMaxSignBytes) {
-        throw UsageError("option " + std::string(shown) + " takes a string of at most " +
-                         std::to_string(kMaxSignBytes) + " bytes, not " +
-                         std::to_string(value.size()));
+        throw UsageError(
+            Translate("option %s takes a string of at most %s bytes, not %s",
+                      {shown, std::to_string(kMaxSignBytes), std::to_string(value.size())}));
     }
     for (const auto& [lineBreak, name] : kLineBreaks) {
         if (value.find(lineBreak) != std::string_view::npos) {
-            throw UsageError("option " + std::string(shown) +
-                             " takes a string without a line break, not one holding " +
-                             std::string(name));
+            throw UsageError(
+                Translate("option %s takes a string without a line break, not one holding %s",
+                          {shown, name}));
         }
     }
     return std::string(value);

@@ -11,6 +11,7 @@
 #include "RecodedLines.h"
 #include "StandardInput.h"
 #include "Utf16Input.h"
+#include "messages/Translation.h"
 #include "system/WindowsText.h"
 
 namespace kkuuk {
@@ -36,8 +37,8 @@ public:
         return count;
     }
 
-    std::string_view TypingHint() const override {
-        return "type a text and press Enter for its banner; Ctrl+Z and Enter end";
+    std::string TypingHint() const override {
+        return Translate("type a text and press Enter for its banner; Ctrl+Z and Enter end");
     }
 
 private:
@@ -45,7 +46,8 @@ private:
         wchar_t typed[4096];
         DWORD count = 0;
         if (!ReadConsoleW(console_, typed, 4096, &count, nullptr)) {
-            throw ReadError("cannot read standard input: " + SystemMessage(GetLastError()));
+            throw ReadError(
+                Translate("cannot read standard input: %s", {SystemMessage(GetLastError())}));
         }
         if (count == 0) {
             return false;
@@ -157,7 +159,7 @@ private:
         }
     }
 
-    DescriptorSource descriptor_{0, "standard input"};
+    DescriptorSource descriptor_{0, Translatable("cannot read standard input: %s")};
     std::unique_ptr<ReadAhead> readAhead_;
     std::unique_ptr<ByteSource> decoder_;
     ByteSource* reader_ = nullptr;  // one of the two above

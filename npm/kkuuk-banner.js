@@ -76,7 +76,8 @@ const host = {
     write,
     columns: () => (isatty(1) ? process.stdout.columns ?? 0 : 0),
     environment: Object.fromEntries(
-        ["COLUMNS", "LC_ALL", "LC_CTYPE", "LANG"].map((name) => [name, process.env[name]])),
+        ["COLUMNS", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG"]
+            .map((name) => [name, process.env[name]])),
 };
 
 try {

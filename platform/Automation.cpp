@@ -1,4 +1,5 @@
 #include "Automation.h"
+#include "messages/Translation.h"
 
 namespace kkuuk::automation {
 
@@ -6,7 +7,7 @@ MemberId AutomationObject::Resolve(std::string_view name) const {
     if (const std::optional<MemberId> member = object_->IdOfName(name)) {
         return *member;
     }
-    throw AutomationError("Method '" + std::string(name) + "' not supported by automation object");
+    throw AutomationError(Translate("Method '%s' not supported by automation object", {name}));
 }
 
 void AutomationObject::SetProperty(std::string_view name, Value value) {

@@ -1,4 +1,5 @@
 #include "BrowserLauncher.h"
+#include "messages/Translation.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -41,8 +42,7 @@ std::vector<std::string> SplitWords(std::string_view command) {
         }
     }
     if (quote) {
-        throw BrowserError("Unbalanced quote in the browser command '" + std::string(command) +
-                           "'");
+        throw BrowserError(Translate("Unbalanced quote in the browser command '%s'", {command}));
     }
     if (inWord) {
         words.push_back(std::move(word));
@@ -107,7 +107,7 @@ std::vector<std::string> BrowserCommands(const char* browserVariable) {
 std::vector<std::string> CommandArguments(std::string_view command, std::string_view url) {
     std::vector<std::string> words = SplitWords(command);
     if (words.empty()) {
-        throw BrowserError("The browser command '" + std::string(command) + "' is empty");
+        throw BrowserError(Translate("The browser command '%s' is empty", {command}));
     }
     bool substituted = false;
     for (std::string& word : words) {
@@ -121,7 +121,8 @@ std::vector<std::string> CommandArguments(std::string_view command, std::string_
 
 void OpenInBrowser(const std::string& url) {
     if (!IsWebAddress(url)) {
-        throw BrowserError("Only http:// and https:// addresses are opened, not '" + url + "'");
+        throw BrowserError(
+            Translate("Only http:// and https:// addresses are opened, not '%s'", {url}));
     }
     std::string failures;
     for (const std::string& command : BrowserCommands(std::getenv("BROWSER"))) {
@@ -132,7 +133,7 @@ void OpenInBrowser(const std::string& url) {
         }
         failures += (failures.empty() ? "" : "; ") + arguments.front() + ": " + *error;
     }
-    throw BrowserError("Cannot start a browser (" + failures + ")");
+    throw BrowserError(Translate("Cannot start a browser (%s)", {failures}));
 }
 
 }  // namespace kkuuk::browser

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/DisplayWidth.h"
+#include "messages/Translation.h"
 #include "system/UsageError.h"
 
 namespace kkuuk {
@@ -88,7 +90,7 @@ private:
         const auto row = std::find_if(table_.begin(), table_.end(),
                                       [name](const Row& row) { return row.longName == name; });
         if (row == table_.end()) {
-            throw UsageError("unknown option '" + std::string(name) + "'");
+            throw UsageError(Translate("unknown option '%s'", {name}));
         }
         return *row;
     }
@@ -99,7 +101,7 @@ private:
         if (equals == std::string_view::npos) {
             Apply(name, name, std::nullopt);
         } else if (Find(name).placeholder.empty()) {
-            throw UsageError("option " + std::string(name) + " takes no value");
+            throw UsageError(Translate("option %s takes no value", {name}));
         } else {
             Apply(name, name, argument.substr(equals + 1));
         }
@@ -113,7 +115,7 @@ private:
                 return name != 0 && row.shortName == name;
             });
             if (row == table_.end()) {
-                throw UsageError("unknown option '" + shown + "'");
+                throw UsageError(Translate("unknown option '%s'", {shown}));
             }
             if (!row->placeholder.empty()) {
                 const std::string_view rest = argument.substr(i + 1);
@@ -129,7 +131,7 @@ private:
             return *given;
         }
         if (next_ >= arguments_.size()) {
-            throw UsageError("option " + std::string(shown) + " needs a value");
+            throw UsageError(Translate("option %s needs a value", {shown}));
         }
         return arguments_[next_++];
     }
@@ -140,11 +142,12 @@ private:
     std::size_t next_ = 0;
 };
 
-// Where an option's help begins on its line, and whether an option without a short name is
-// indented as if it had one ("      --font FILE").
+// Where an option's help begins on its line, whether an option without a short name is
+// indented as if it had one ("      --font FILE"), and the columns no line of the help passes.
 struct HelpLayout {
     std::size_t column = 22;
     bool alignLongNames = false;
+    std::size_t width = 80;
 };
 
 // "-w, --width N": an option's names as the help shows them.
@@ -164,20 +167,28 @@ std::string OptionNames(const Row& row, const HelpLayout& layout) {
     return names;
 }
 
-// "  -w, --width N     wrap…", each further line of text under its first.
+// "  -w, --width N     wrap…": text, a Translatable help, in the user's language and laid out
+// by display width (LayOutText) under its first line; names too long for the column put the
+// text on the next line.
 inline void AppendHelpEntry(std::string& help, std::string_view names, std::string_view text,
                             const HelpLayout& layout) {
     help += "  ";
     help += names;
-    help.append(layout.column - 2 > names.size() ? layout.column - 2 - names.size() : 1, ' ');
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (start != 0) {
+    const std::size_t used = 2 + DisplayWidth(names);
+    if (used < layout.column) {
+        help.append(layout.column - used, ' ');
+    } else {
+        help += '\n';
+        help.append(layout.column, ' ');
+    }
+    const std::vector<std::string> lines =
+        LayOutText(Translate(text), layout.width - layout.column);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i != 0) {
             help.append(layout.column, ' ');
         }
-        help += text.substr(start, end - start);
+        help += lines[i];
         help += '\n';
-        start = end + 1;
     }
 }
 

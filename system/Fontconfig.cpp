@@ -1,11 +1,14 @@
 #include "Fontconfig.h"
 
 #include "LoadedLibrary.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
 Fontconfig Fontconfig::Load(const char* library) {
-    const LoadedLibrary loaded(library, "fontconfig", "find fonts for characters Galmuri lacks");
+    const LoadedLibrary loaded(
+        library, "fontconfig",
+        Translatable("Cannot load fontconfig to find fonts for characters Galmuri lacks: %s"));
     Fontconfig fc{};
     loaded.Resolve(fc.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
     loaded.Resolve(fc.ConfigDestroy, "FcConfigDestroy");

@@ -1,15 +1,18 @@
 #include "FreeType.h"
 
 #include "LoadedLibrary.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
 FreeType FreeType::Load(const char* library) {
-    const LoadedLibrary loaded(library, "FreeType", "draw glyphs");
+    const LoadedLibrary loaded(library, "FreeType",
+                               Translatable("Cannot load FreeType to draw glyphs: %s"));
     FreeType ft{};
     loaded.Resolve(ft.InitFreeType, "FT_Init_FreeType");
     loaded.Resolve(ft.DoneFreeType, "FT_Done_FreeType");
     loaded.Resolve(ft.NewFace, "FT_New_Face");
+    loaded.Resolve(ft.NewMemoryFace, "FT_New_Memory_Face");
     loaded.Resolve(ft.DoneFace, "FT_Done_Face");
     loaded.Resolve(ft.SetPixelSizes, "FT_Set_Pixel_Sizes");
     loaded.Resolve(ft.GetCharIndex, "FT_Get_Char_Index");

@@ -16,6 +16,7 @@ struct FreeType {
     decltype(&::FT_Init_FreeType) InitFreeType;
     decltype(&::FT_Done_FreeType) DoneFreeType;
     decltype(&::FT_New_Face) NewFace;
+    decltype(&::FT_New_Memory_Face) NewMemoryFace;
     decltype(&::FT_Done_Face) DoneFace;
     decltype(&::FT_Set_Pixel_Sizes) SetPixelSizes;
     decltype(&::FT_Get_Char_Index) GetCharIndex;

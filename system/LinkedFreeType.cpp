@@ -11,6 +11,7 @@ const FreeType& FreeType::Get() {
         .InitFreeType = &::FT_Init_FreeType,
         .DoneFreeType = &::FT_Done_FreeType,
         .NewFace = &::FT_New_Face,
+        .NewMemoryFace = &::FT_New_Memory_Face,
         .DoneFace = &::FT_Done_Face,
         .SetPixelSizes = &::FT_Set_Pixel_Sizes,
         .GetCharIndex = &::FT_Get_Char_Index,

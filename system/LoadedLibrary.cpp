@@ -5,20 +5,22 @@
 #include <utility>
 
 #include "SystemError.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
-LoadedLibrary::LoadedLibrary(const char* name, std::string what, const std::string& why)
+LoadedLibrary::LoadedLibrary(const char* name, std::string what, const char* failure)
     : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)), what_(std::move(what)) {
     if (!handle_) {
-        throw SystemError("Cannot load " + what_ + " to " + why + ": " + dlerror());
+        const std::string reason = dlerror();
+        throw SystemError(Translate(failure, {reason}));
     }
 }
 
 void* LoadedLibrary::Find(const char* name) const {
     void* function = dlsym(handle_, name);
     if (!function) {
-        throw SystemError("Cannot use " + what_ + ": it lacks " + name);
+        throw SystemError(Translate("Cannot use %s: it lacks %s", {what_, name}));
     }
     return function;
 }

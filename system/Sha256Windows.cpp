@@ -5,13 +5,14 @@
 #include <cstdint>
 #include "Sha256.h"
 #include "SystemError.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
 
 void Check(NTSTATUS status, const char* step) {
     if (!BCRYPT_SUCCESS(status)) {
-        throw SystemError(std::string("Cannot compute SHA-256: ") + step + " failed");
+        throw SystemError(Translate("Cannot compute SHA-256: %s failed", {step}));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "banner/internal/GlyphSource.h"
 #include "banner/internal/SignWriter.h"
 #include "banner/internal/Signs.h"
+#include "banner/strike/CodePage949.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/TranscribeRows.h"
 #include "tests/support/WholeText.h"
@@ -32,7 +33,8 @@ std::vector<std::string> PixelBanner(std::string_view text, int dpi = kDefaultDp
     return view.Lines();
 }
 
-// Every character of code page 949 as UTF-8, the ASCII ones and the double-byte ones.
+// Every character of code page 949 as UTF-8, the ASCII ones and the double-byte ones, as the C
+// library's converter reads its byte sequences.
 std::vector<std::string> CodePage949Characters() {
     struct Close {
         void operator()(iconv_t cd) const { iconv_close(cd); }
@@ -55,13 +57,8 @@ std::vector<std::string> CodePage949Characters() {
             characters.emplace_back(out, next);
         }
     };
-    for (int byte = 0x20; byte < 0x7F; ++byte) {
-        convert(std::string(1, static_cast<char>(byte)));
-    }
-    for (int lead = 0x81; lead <= 0xFE; ++lead) {
-        for (int trail = 0x41; trail <= 0xFE; ++trail) {
-            convert({static_cast<char>(lead), static_cast<char>(trail)});
-        }
+    for (const std::string& bytes : CodePage949Sequences()) {
+        convert(bytes);
     }
     return characters;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <string_view>
 
 namespace kkuuk::testing {
 namespace {
@@ -32,7 +33,43 @@ std::string ReadBack(int fd) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void StartChild(const ProcessRun& run, int out, int err, char* const* argv) {
+// The test's environment with the changes.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& environment) {
+    std::vector<std::string> variables;
+    const auto changed = [&](std::string_view variable) {
+        const std::string_view name = variable.substr(0, variable.find('='));
+        for (const std::string& change : environment) {
+            if (std::string_view(change).substr(0, change.find('=')) == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!changed(*variable)) {
+            variables.emplace_back(*variable);
+        }
+    }
+    for (const std::string& change : environment) {
+        if (change.find('=') != std::string::npos) {
+            variables.push_back(change);
+        }
+    }
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+[[noreturn]] void StartChild(const ProcessRun& run, int out, int err, char* const* argv,
+                             char* const* envp) {
     const int sources[] = {run.in, out};
     for (int target = 0; target < 2; ++target) {
         if (sources[target] == kClosed) {
@@ -47,21 +84,23 @@ std::string ReadBack(int fd) {
     if (run.addressSpace != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limit) != 0) {
         _exit(126);
     }
-    execv(argv[0], argv);
+    execve(argv[0], argv, envp);
     _exit(127);
 }
 
 }  // namespace
 
 ProcessResult RunCompanionProcess(const ProcessRun& run) {
-    std::vector<std::string> words{KKUUK_COMPANION_PROGRAM};
+    return RunProcess(KKUUK_COMPANION_PROGRAM, run, {});
+}
+
+ProcessResult RunProcess(const std::string& program, const ProcessRun& run,
+                         const std::vector<std::string>& environment) {
+    std::vector<std::string> words{program};
     words.insert(words.end(), run.arguments.begin(), run.arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = Pointers(words);
+    std::vector<std::string> variables = ChildEnvironment(environment);
+    const std::vector<char*> envp = Pointers(variables);
 
     const int out = run.out == kCapture ? Capture("out") : run.out;
     const int err = Capture("err");
@@ -70,7 +109,7 @@ ProcessResult RunCompanionProcess(const ProcessRun& run) {
         throw std::runtime_error("fork failed");
     }
     if (child == 0) {
-        StartChild(run, out, err, argv.data());
+        StartChild(run, out, err, argv.data(), envp.data());
     }
     if (run.handOverIn) {
         close(run.in);

@@ -30,4 +30,9 @@ struct ProcessResult {
 // Runs the built kkuuk-banner as its own process on real descriptors.
 ProcessResult RunCompanionProcess(const ProcessRun& run);
 
+// Runs program so, in the test's environment changed by environment: "NAME=value" in place of
+// the test's NAME, "NAME" to leave it out.
+ProcessResult RunProcess(const std::string& program, const ProcessRun& run,
+                         const std::vector<std::string>& environment);
+
 }  // namespace kkuuk::testing

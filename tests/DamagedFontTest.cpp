@@ -2,13 +2,20 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -152,13 +159,36 @@ TEST(CutFont, SaysWhichTableIsCutAndFreeTypesWords) {
     }
 }
 
+void BindSocket(const fs::path& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path) << path;
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << std::strerror(errno);
+    close(listener);
+}
+
 // What stands at the font's place is named with the system's reason, not the place tried last.
+// What is not a file is refused without waiting on it, and a file far larger than any font
+// before a byte of it is read (this one is 2 GB of holes).
 TEST(UnreadableFont, IsNamedWithTheReason) {
     const std::vector<std::pair<void (*)(const fs::path&), std::string>> cases = {
         {[](const fs::path& font) { fs::create_symlink(font.filename(), font); },
          std::strerror(ELOOP)},
         {[](const fs::path& font) { fs::create_directory(font); },
          "it is a folder, not a font file"},
+        {[](const fs::path& font) { ASSERT_EQ(mkfifo(font.c_str(), 0600), 0); },
+         "it is a named pipe, not a font file"},
+        {BindSocket, "it is a socket, not a font file"},
+        {[](const fs::path& font) { fs::create_symlink("/dev/zero", font); },
+         "it is a device, not a font file"},
+        {[](const fs::path& font) {
+             WriteFile(font, "");
+             fs::resize_file(font, std::uintmax_t{2} << 30);
+         },
+         "it holds 2147483648 bytes, more than the 33554432 a font file may hold"},
     };
     for (const auto& [place, reason] : cases) {
         const Layout layout;
@@ -192,6 +222,96 @@ std::map<std::string, TableRange> Tables(std::string_view font) {
                                                       BigEndian(font, entry + 12, 4)};
     }
     return tables;
+}
+
+// Runs the companion at 120 dpi on two lines of standard input and calls between once it has
+// written the first line's banner, for which it opened the font.
+ProgramRun RunOverTwoLines(const Layout& layout, const std::function<void()>& between) {
+    std::signal(SIGPIPE, SIG_IGN);
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+    const fs::path err = layout.Font().parent_path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = layout.Program().string();
+    std::string dpi = "--dpi";
+    std::string value = std::to_string(kDpi);
+    char* argv[] = {program.data(), dpi.data(), value.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    ProgramRun run;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot run " << program << ": " << std::strerror(spawned);
+        return run;
+    }
+    const auto readUntil = [&](std::ptrdiff_t lines) {
+        char buffer[4096];
+        while (std::count(run.out.begin(), run.out.end(), '\n') < lines) {
+            const ssize_t count = read(out[0], buffer, sizeof buffer);
+            if (count <= 0) {
+                return;
+            }
+            run.out.append(buffer, static_cast<std::size_t>(count));
+        }
+    };
+    EXPECT_EQ(write(in[1], "즐\n", 4), 4);
+    readUntil(13);
+    between();
+    EXPECT_EQ(write(in[1], "꾸욱\n", 7), 7);
+    close(in[1]);
+    readUntil(PTRDIFF_MAX);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.err = ReadFile(err);
+    return run;
+}
+
+// The font cut short or overwritten in place while a run goes on: the program draws from what it
+// read and checked, where a mapping of the file would end it with SIGBUS or draw from the new
+// bytes.
+TEST(FontChangedMidRun, ChangesNoBanner) {
+    const std::string intact = ReadFile(kFont);
+    std::string zeroedWidths = intact;
+    const TableRange hmtx = Tables(intact).at("hmtx");
+    zeroedWidths.replace(hmtx.offset, hmtx.length, hmtx.length, '\0');
+    const Layout reference;
+    WriteFile(reference.Font(), intact);
+    const ProgramRun expected = RunOverTwoLines(reference, [] {});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_EQ(std::count(expected.out.begin(), expected.out.end(), '\n'), 27);
+
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> changes = {
+        {"cut", [](const fs::path& font) { fs::resize_file(font, 1000); }},
+        {"overwritten in place",
+         [&zeroedWidths](const fs::path& font) {
+             std::fstream file(font, std::ios::in | std::ios::out | std::ios::binary);
+             file.write(zeroedWidths.data(), static_cast<std::streamsize>(zeroedWidths.size()));
+             ASSERT_TRUE(file.flush());
+         }},
+        {"replaced",
+         [](const fs::path& font) {
+             fs::remove(font);
+             ASSERT_EQ(mkfifo(font.c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Layout layout;
+        WriteFile(layout.Font(), intact);
+        const auto& changeFont = change;  // a lambda cannot take a structured binding in C++20
+        const ProgramRun run = RunOverTwoLines(layout, [&] { changeFont(layout.Font()); });
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_EQ(run.out, expected.out) << name;
+    }
 }
 
 // The table directory stays whole while one table's contents are zeroed: FreeType opens such a

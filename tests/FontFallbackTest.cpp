@@ -8,6 +8,8 @@
 #include "banner/internal/GlyphSource.h"
 #include "system/FreeType.h"
 #include "system/SystemError.h"
+#include "tests/support/NotedFallbackFonts.h"
+#include "tests/support/ObservedRasteriser.h"
 #include "tests/support/TextSurface.h"
 #include "tests/support/WholeText.h"
 
@@ -19,9 +21,9 @@ constexpr char32_t kHanjaOnlyInBaekmuk = U'\u4F48';  // 佈
 constexpr char32_t kThaiKoKai = U'\u0E01';           // in neither face
 
 TEST(FontFallback, DrawsWhatGalmuriLacksWithBaekmukGulim) {
-    GlyphSource glyphs(MainFontPath());
+    GlyphSource glyphs(OpenFreeTypeGlyphs(MainFontPath(), NotedFallbackFonts()));
     const Glyph& glyph = glyphs.GlyphFor(kHanjaOnlyInBaekmuk, 12);
-    EXPECT_TRUE(glyphs.IsFallbackStarted());
+    EXPECT_TRUE(fallbackStarted);
     EXPECT_FALSE(glyph.missing);
     EXPECT_GT(std::count(glyph.ink.begin(), glyph.ink.end(), 1), 10);
     EXPECT_EQ(glyph.advance, 12);
@@ -37,14 +39,16 @@ TEST(FontFallback, DrawsTheMissingGlyphBoxWhereNoFaceCan) {
 }
 
 TEST(FontFallback, RasterisesTheMissingGlyphBoxOnceASize) {
-    GlyphSource glyphs(MainFontPath());
+    std::size_t made = 0;
+    GlyphSource glyphs(
+        std::make_unique<ObservedRasteriser>(OpenGlyphRasteriser(MainFontPath()), made));
     for (const int pixelsPerEm : {12, 18}) {
         const Glyph& first = glyphs.GlyphFor(kThaiKoKai, pixelsPerEm);
-        const std::size_t rasterised = glyphs.RasterisedCount();
+        const std::size_t rasterised = made;
         for (char32_t c = U'\u0E02'; c <= U'\u0E2E'; ++c) {
             EXPECT_EQ(&glyphs.GlyphFor(c, pixelsPerEm), &first);
         }
-        EXPECT_EQ(glyphs.RasterisedCount(), rasterised) << pixelsPerEm << " px";
+        EXPECT_EQ(made, rasterised) << pixelsPerEm << " px";
     }
 }
 
@@ -56,16 +60,18 @@ TEST(FontFallback, NamesEachCharacterWithoutAGlyphOnce) {
 #ifndef _WIN32
 // As on a system without fontconfig: loading it always fails.
 const Fontconfig& UnloadableFontconfig() {
+    fallbackStarted = true;
     static const Fontconfig fc = Fontconfig::Load("libkkuuk-no-such-fontconfig.so.1");
     return fc;
 }
 
 TEST(FontFallback, WithoutFontconfigDrawsTheBoxAndNamesTheCharacter) {
+    fallbackStarted = false;
     GlyphSource glyphs(OpenFreeTypeGlyphs(MainFontPath(), FallbackFonts(&UnloadableFontconfig)));
     BannerDrawing drawing(kDefaultDpi, glyphs);
     drawing.Append("a佈ก");
     const BannerImage image = drawing.Finish();
-    EXPECT_TRUE(glyphs.IsFallbackStarted());
+    EXPECT_TRUE(fallbackStarted);
     EXPECT_EQ(drawing.CharactersWithoutGlyph(),
               (std::vector<char32_t>{kHanjaOnlyInBaekmuk, kThaiKoKai}));
     EXPECT_EQ(image.SignCount(), 1 + TextSurface(0, 0).TextWidth("aกก"));

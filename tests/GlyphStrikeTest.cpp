@@ -17,6 +17,7 @@
 #include "banner/internal/GlyphStrike.h"
 #include "banner/internal/StrikeWriter.h"
 #include "banner/internal/TextUnits.h"
+#include "banner/strike/CodePage949.h"
 #include "tests/support/MemoryView.h"
 
 namespace kkuuk {
@@ -77,18 +78,14 @@ std::vector<char32_t> CodePage949() {
         return characters;
     }
     const std::unique_ptr<void, Close> cd(opened);
-    for (int code = 0x20; code <= 0xFEFE; ++code) {
-        std::string bytes =
-            code < 0x80 ? std::string(1, static_cast<char>(code))
-                        : std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    for (std::string bytes : CodePage949Sequences()) {
         char32_t c = 0;
         char* in = bytes.data();
         char* out = reinterpret_cast<char*>(&c);
         std::size_t inLeft = bytes.size();
         std::size_t outLeft = sizeof c;
         iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
-        if (code != 0x7F && (code < 0x80 || code >= 0x8141) &&
-            iconv(cd.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
+        if (iconv(cd.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
             characters.push_back(c);
         }
     }
@@ -129,7 +126,7 @@ TEST(GlyphStrike, HoldsWhatDebiansFacesDrawAsTheEngineDrawsIt) {
             continue;
         }
         const std::optional<Glyph> glyph = strike.Find(c);
-        if (!engine.CanRender(c)) {
+        if (engine.GlyphFor(c, kFontPixelsAtDefaultDpi).missing) {
             ASSERT_FALSE(glyph) << Name(c) << " draws as the box, left to each edition";
             continue;
         }
@@ -157,18 +154,23 @@ TEST(GlyphSource, DrawsFromTheStrikeAsFromFreeTypeOpeningTheFontOnlyBeyondIt) {
         GlyphSource freeType(MainFontPath());
         EXPECT_EQ(BannerOf(text, dpi, fromStrike), BannerOf(text, dpi, freeType))
             << text << " at " << dpi;
-        EXPECT_EQ(fromStrike.IsFontOpen(), opensFont) << text << " at " << dpi;
+        // A font that cannot be opened tells whether the text needed it.
+        GlyphSource withoutFont("/nonexistent/Galmuri11.ttf", strike);
+        if (opensFont) {
+            EXPECT_THROW(BannerOf(text, dpi, withoutFont), FontError) << text << " at " << dpi;
+        } else {
+            EXPECT_NO_THROW(BannerOf(text, dpi, withoutFont)) << text << " at " << dpi;
+        }
     }
 }
 
 TEST(GlyphSource, FromAStrikeAloneDrawsWhatItLacksAsItsBoxAndNoOtherSize) {
     const GlyphStrike strike = BuiltInStrike();
     GlyphSource glyphs(strike);
-    EXPECT_TRUE(glyphs.CanRender(U'즐'));
-    EXPECT_FALSE(glyphs.CanRender(U'\u4F48'));
+    EXPECT_FALSE(glyphs.GlyphFor(U'즐', 12).missing);
+    EXPECT_TRUE(glyphs.GlyphFor(U'\u4F48', 12).missing);
     EXPECT_EQ(Shape(glyphs.GlyphFor(U'\u4F48', 12)), Shape(strike.MissingGlyph()));
     EXPECT_THROW(glyphs.GlyphFor(U'즐', 24), FontError);
-    EXPECT_FALSE(glyphs.IsFontOpen());
 }
 
 // Glyphs found again are kept by character and size: asked for in turn at two sizes, each

@@ -5,7 +5,10 @@
 
 #include "banner/internal/FontFace.h"
 #include "banner/internal/FontFiles.h"
+#include "banner/internal/FreeTypeGlyphs.h"
 #include "banner/internal/GlyphSource.h"
+#include "tests/support/NotedFallbackFonts.h"
+#include "tests/support/ObservedRasteriser.h"
 #include "tests/support/TextSurface.h"
 
 namespace kkuuk {
@@ -64,18 +67,20 @@ TEST(TextSurface, RefusesANegativeSize) {
 }
 
 TEST(GlyphSource, RasterisesEachGlyphOncePerProcess) {
-    GlyphSource glyphs(MainFontPath());
+    std::size_t made = 0;
+    GlyphSource glyphs(
+        std::make_unique<ObservedRasteriser>(OpenGlyphRasteriser(MainFontPath()), made));
     TextSurface(3000, 14, kDefaultDpi, glyphs).DrawText(1, 1, "꾸욱꾸욱");
-    const std::size_t afterFirst = glyphs.RasterisedCount();
+    const std::size_t afterFirst = made;
     TextSurface(3000, 14, kDefaultDpi, glyphs).DrawText(1, 1, "꾸욱꾸욱");
     EXPECT_EQ(afterFirst, 2U);
-    EXPECT_EQ(glyphs.RasterisedCount(), afterFirst);
+    EXPECT_EQ(made, afterFirst);
 }
 
 TEST(GlyphSource, LeavesFontconfigAloneWhileGalmuriCoversTheText) {
-    GlyphSource glyphs(MainFontPath());
+    GlyphSource glyphs(OpenFreeTypeGlyphs(MainFontPath(), NotedFallbackFonts()));
     TextSurface(3000, 14, kDefaultDpi, glyphs).DrawText(1, 1, "즐 꾸욱 Hello ■□");
-    EXPECT_FALSE(glyphs.IsFallbackStarted());
+    EXPECT_FALSE(fallbackStarted);
 }
 
 TEST(FontFace, NamesTheFileAndWhyWhenItCannotLoad) {

@@ -1,9 +1,12 @@
 #include "Unit1.h"
 
 #include <QGuiApplication>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
+#include "BannerRows.h"
 #include "ComposingLineEdit.h"
 #include "FixedSizeWindow.h"
 #include "MemoView.h"
@@ -37,6 +40,13 @@ TForm1::TForm1(HandlerGuard guard, QWidget* parent)
 
     KeepFixedSizeThroughWindowStates(*this);
 
+    // Below the banner box, beside the credit, while a wide banner comes in row by row.
+    auto* progress = new QProgressBar(this);
+    progress->setGeometry(Memo1->x(), Label1->y() - 1, 240, Label1->height() + 2);
+    progress->setFormat(QStringLiteral("%v / %m"));
+    connect(new BannerRows(*Memo1, *progress), &BannerRows::busyChanged, Button1,
+            &QPushButton::setDisabled);
+
     connect(Button1, &QPushButton::clicked, this,
             [this, guard] { guard([this] { Button1Click(); }); });
     connect(Label1, &ClickableLabel::clicked, this,
@@ -67,7 +77,12 @@ void TForm1::KeepOnScreen() {
     }
 }
 
+// The banner is of the text at the press; while a wide one is still coming into the box, the
+// button is disabled and a press does nothing.
 void TForm1::Button1Click() {
+    if (const BannerRows* rows = BannerRows::Of(*Memo1); rows && rows->IsBusy()) {
+        return;
+    }
     const WaitCursor waiting;
     // A syllable still being composed counts: it is what Edit1 shows. Clicking the button
     // commits it through the focus change already; when the focus stays, it stays composing.

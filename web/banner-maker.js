@@ -13,6 +13,18 @@ export class WorkerLost extends Error {}
 const kAnswerMs = { base: 20_000, perUnit: 0.05 };
 
 // A failed conversion: message as the engine gave it, with what the box is to show after it.
+// Why the engine did not load, in the page's language: the browser's and the npm module's own
+// words are English, and their kinds of error tell the causes apart.
+export function engineLoadFailure(error) {
+    if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
+        return "이 브라우저는 엔진에 필요한 WebAssembly 기능을 지원하지 않습니다. 브라우저를 업데이트해 주세요.";
+    }
+    if (error instanceof TypeError) {
+        return "엔진 파일을 받지 못했습니다. 인터넷 연결을 확인하고 페이지를 새로 고쳐 주세요.";
+    }
+    return "엔진을 시작하지 못했습니다. 페이지를 새로 고쳐 주세요.";
+}
+
 export class ConversionError extends Error {
     constructor(message, result) {
         super(message);
@@ -101,7 +113,8 @@ export class BannerMaker {
             if (life) {
                 worker.postMessage({ life });
             }
-            this.#wasm.then((wasm) => worker.postMessage({ wasm }), reject);
+            this.#wasm.then((wasm) => worker.postMessage({ wasm }),
+                            (error) => reject(new Error(engineLoadFailure(error))));
         });
         this.#ready.catch(() => {
             if (this.#worker === worker) {

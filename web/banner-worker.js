@@ -5,6 +5,7 @@
 // banner, the whole banner with each line ending in LF; broken that this worker is to be
 // replaced, its engine broken or grown too large. life names a lock this worker holds until it
 // ends, which tells the page it is gone; the worker answers { held } once it holds it.
+import { engineLoadFailure } from "./banner-maker.js";
 import { banner, ready } from "./kkuuk.js";
 
 // The longest banner, in UTF-16 units with its line breaks, that the box takes within about
@@ -20,6 +21,11 @@ function tooLongMessage(length) {
         + " 글을 줄여 주세요.";
 }
 
+// The engine's failures in the page's language: the npm module's messages are English, as a
+// JavaScript library's are, and its kinds of error tell them apart.
+const kEngineStopped = "꾸욱 엔진이 멈췄습니다. 엔진을 새로 시작합니다. 현수막은 그대로 두었습니다.";
+const kInvalidText = "이 글은 현수막으로 바꿀 수 없습니다. 올바르지 않은 문자가 들어 있습니다.";
+
 // The banner of text in one string, made whole by the engine. A banner longer than the page can
 // show is refused whole, so the box stays as it was, and the worker is replaced: its engine keeps
 // the memory it grew to, which for such a banner is hundreds of megabytes.
@@ -32,7 +38,7 @@ async function convert(text, options) {
             return { cleared: false, banner: "", broken: true, error: tooLongMessage(0) };
         }
         const broken = error instanceof WebAssembly.RuntimeError;
-        return { cleared: false, banner: "", broken, error: error.message ?? String(error) };
+        return { cleared: false, banner: "", broken, error: broken ? kEngineStopped : kInvalidText };
     }
     if (made.length > kMaxBannerLength) {
         return { cleared: false, banner: "", broken: true, error: tooLongMessage(made.length) };
@@ -53,7 +59,7 @@ async function start(wasm) {
         await ready(wasm);
         postMessage({ ready: true });
     } catch (error) {
-        postMessage({ ready: false, error: error.message ?? String(error) });
+        postMessage({ ready: false, error: engineLoadFailure(error) });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FallbackFontsPosix.h"
 
 #include "FontFace.h"
+#include "messages/Translation.h"
 #include "system/SystemError.h"
 
 namespace kkuuk {
@@ -10,7 +11,7 @@ class Pattern {
 public:
     explicit Pattern(const Fontconfig& fc) : fc_(fc), pattern_(fc.PatternCreate()) {
         if (!pattern_) {
-            throw FontError("Out of memory while asking fontconfig for fonts");
+            throw FontError(Translate("Out of memory while asking fontconfig for fonts"));
         }
     }
     ~Pattern() { fc_.PatternDestroy(pattern_); }

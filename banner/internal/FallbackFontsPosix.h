@@ -24,7 +24,6 @@ public:
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
     // Every scalable, non-colour face it may fall back to, in the order it tries them.
     std::vector<FallbackFace> Faces();
-    bool IsStarted() const { return started_; }
 
 private:
     void Start();

@@ -62,10 +62,14 @@ std::vector<FallbackFace> FolderFaces(const fs::path& folder) {
 
 }  // namespace
 
+std::vector<FallbackFace> FontsFolderFaces() {
+    return FolderFaces(FontsFolder());
+}
+
 std::vector<FallbackFace> FallbackFonts::FacesCovering(char32_t /*codePoint*/) {
     if (!started_) {
         started_ = true;
-        faces_ = FolderFaces(FontsFolder());
+        faces_ = lister_();
     }
     return faces_;
 }

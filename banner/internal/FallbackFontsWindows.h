@@ -6,15 +6,23 @@
 
 namespace kkuuk {
 
-// The installed faces that can stand in for a character the main face lacks: on Windows every
-// outline font of the Fonts folder, Gulim first, listed on the first question. The caller opens
-// each in turn and asks it for the character, as fontconfig's charsets are not there to ask.
+// Every outline font of the Fonts folder, Gulim first.
+std::vector<FallbackFace> FontsFolderFaces();
+
+// The installed faces that can stand in for a character the main face lacks: on Windows the
+// faces lister gives (those of the Fonts folder), listed on the first question. The caller
+// opens each in turn and asks it for the character, as fontconfig's charsets are not there to
+// ask.
 class FallbackFonts {
 public:
+    using Lister = std::vector<FallbackFace> (*)();
+
+    explicit FallbackFonts(Lister lister = &FontsFolderFaces) : lister_(lister) {}
+
     std::vector<FallbackFace> FacesCovering(char32_t codePoint);
-    bool IsStarted() const { return started_; }
 
 private:
+    Lister lister_;
     bool started_ = false;
     std::vector<FallbackFace> faces_;
 };

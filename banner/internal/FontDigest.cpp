@@ -1,47 +1,26 @@
 #include "FontDigest.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "FontError.h"
+#include "FontFileBytes.h"
+#include "messages/Translation.h"
 #include "system/Sha256.h"
 
 namespace kkuuk {
-namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
-
-std::string FontFileSha256(FT_Face face, const std::string& path) {
+DigestedFontFile ReadDigestedFontFile(const std::string& path) {
     Sha256 digest;
-    if (const FT_Stream stream = face->stream; stream->base) {
-        digest.Update(std::string_view(reinterpret_cast<const char*>(stream->base), stream->size));
-        return digest.HexDigest();
-    }
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        throw FontError("Cannot load font '" + path + "': " + std::strerror(errno));
-    }
-    std::string chunk(std::size_t{1} << 20, '\0');
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
-        digest.Update(std::string_view(chunk).substr(0, count));
-    }
-    if (std::ferror(file.get())) {
-        throw FontError("Cannot load font '" + path + "': " + std::strerror(errno));
-    }
-    return digest.HexDigest();
+    DigestedFontFile font;
+    font.bytes = ReadFontFile(path, [&digest](std::string_view piece) { digest.Update(piece); });
+    font.sha256 = digest.HexDigest();
+    return font;
 }
 
-void CheckFontDigest(FT_Face face, const std::string& path, std::string_view expectedSha256) {
-    if (FontFileSha256(face, path) != expectedSha256) {
-        throw FontError("Cannot load font '" + path +
-                        "': its contents are damaged (the file is not the Galmuri11.ttf this "
-                        "program was built with)");
+void CheckFontDigest(std::string_view sha256, const std::string& path,
+                     std::string_view expectedSha256) {
+    if (sha256 != expectedSha256) {
+        throw FontError(Translate("Cannot load font '%s': %s",
+                                  {path, Translate("its contents are damaged (the file is not the "
+                                                   "Galmuri11.ttf this program was built with)")}));
     }
 }
 

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "FontFileCheck.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -34,7 +36,7 @@ std::string FreeTypeErrorText(FT_Error error) {
 FreeTypeLibrary::FreeTypeLibrary() {
     FT_Library library = nullptr;
     if (const FT_Error error = FreeType::Get().InitFreeType(&library)) {
-        throw FontError("Cannot start FreeType: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot start FreeType: %s", {FreeTypeErrorText(error)}));
     }
     library_.reset(library);
 }
@@ -49,7 +51,7 @@ std::string OpenFailure(const std::string& path, FT_Error error) {
         return std::strerror(errno);
     }
     if (S_ISDIR(status.st_mode)) {
-        return "it is a folder, not a font file";
+        return Translate("it is a folder, not a font file");
     }
     return FreeTypeErrorText(error);
 }
@@ -60,10 +62,25 @@ FontFace::FontFace(const FreeTypeLibrary& library, const std::string& path, int 
     : path_(path) {
     FT_Face face = nullptr;
     if (const FT_Error error = FreeType::Get().NewFace(library.get(), path.c_str(), index, &face)) {
-        throw FontError("Cannot load font '" + path + "': " + OpenFailure(path, error));
+        throw FontError(Translate("Cannot load font '%s': %s", {path, OpenFailure(path, error)}));
     }
+    TakeFace(face, index);
+}
+
+FontFace::FontFace(const FreeTypeLibrary& library, std::vector<unsigned char> bytes,
+                   const std::string& path)
+    : bytes_(std::move(bytes)), path_(path) {
+    FT_Face face = nullptr;
+    if (const FT_Error error = FreeType::Get().NewMemoryFace(
+            library.get(), bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face)) {
+        throw FontError(Translate("Cannot load font '%s': %s", {path, FreeTypeErrorText(error)}));
+    }
+    TakeFace(face, 0);
+}
+
+void FontFace::TakeFace(FT_Face face, int index) {
     face_.reset(face);
-    CheckTablesAreWhole(face, path, index);
+    CheckTablesAreWhole(face, path_, index);
     // The typographic metrics of the OS/2 table where the face has one: its Windows ascent
     // makes room for accents that Galmuri never draws and would push every glyph down.
     const auto* os2 = static_cast<const TT_OS2*>(FreeType::Get().GetSfntTable(face, FT_SFNT_OS2));
@@ -82,8 +99,8 @@ void FontFace::SetPixelSize(int pixelsPerEm) {
     }
     if (const FT_Error error =
             FreeType::Get().SetPixelSizes(face_.get(), 0, static_cast<FT_UInt>(pixelsPerEm))) {
-        throw FontError("Cannot size font '" + path_ + "' to " + std::to_string(pixelsPerEm) +
-                        " px: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot size font '%s' to %s px: %s",
+                                  {path_, std::to_string(pixelsPerEm), FreeTypeErrorText(error)}));
     }
     pixelSize_ = pixelsPerEm;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FontError.h"
 #include "system/FreeType.h"
@@ -29,7 +30,11 @@ private:
 // them, and every failure becomes a FontError naming the file.
 class FontFace {
 public:
+    // FreeType maps the file at path and reads it as glyphs are drawn.
     FontFace(const FreeTypeLibrary& library, const std::string& path, int index = 0);
+    // FreeType reads the file's bytes, read from path beforehand, and never the file.
+    FontFace(const FreeTypeLibrary& library, std::vector<unsigned char> bytes,
+             const std::string& path);
 
     FT_Face get() const { return face_.get(); }
     const std::string& Path() const { return path_; }
@@ -42,6 +47,9 @@ private:
     struct Done {
         void operator()(FT_Face face) const { FreeType::Get().DoneFace(face); }
     };
+    void TakeFace(FT_Face face, int index);
+
+    std::vector<unsigned char> bytes_;  // outlives face_, which reads them
     std::unique_ptr<FT_FaceRec_, Done> face_;
     std::string path_;
     int pixelSize_ = 0;

@@ -1,6 +1,7 @@
 #include "FontFileCheck.h"
 
 #include "FontFace.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -15,8 +16,9 @@ public:
         FT_ULong length = bytes;
         if (const FT_Error error =
                 FreeType::Get().LoadSfntTable(face_, 0, offset, buffer, &length)) {
-            throw FontError("Cannot load font '" + path_ + "': its table directory is cut short (" +
-                            FreeTypeErrorText(error) + ")");
+            throw FontError(Translate("Cannot load font '%s': %s",
+                                      {path_, Translate("its table directory is cut short (%s)",
+                                                        {FreeTypeErrorText(error)})}));
         }
         FT_ULong value = 0;
         for (FT_ULong i = 0; i < bytes; ++i) {
@@ -56,9 +58,11 @@ void CheckTablesAreWhole(FT_Face face, const std::string& path, int index) {
         const FT_ULong tag = file.Read(directory + 12 + 16 * static_cast<FT_Long>(i), 4);
         FT_ULong length = 0;
         if (const FT_Error error = FreeType::Get().LoadSfntTable(face, tag, 0, nullptr, &length)) {
-            throw FontError("Cannot load font '" + path + "': its " + TagName(tag) +
-                            " table lies past the end of the file, which is cut short (" +
-                            FreeTypeErrorText(error) + ")");
+            throw FontError(Translate(
+                "Cannot load font '%s': %s",
+                {path, Translate("its %s table lies past the end of the file, which is cut "
+                                 "short (%s)",
+                                 {TagName(tag), FreeTypeErrorText(error)})}));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FontFace.h"
+#include "messages/Translation.h"
 #include "system/WindowsText.h"
 
 namespace kkuuk {
@@ -17,8 +18,8 @@ std::string MainFontPath() {
         const DWORD length =
             GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
         if (length == 0) {
-            throw FontError("Cannot find the program's own folder: " +
-                            SystemMessage(GetLastError()));
+            throw FontError(Translate("Cannot find the program's own folder: %s",
+                                      {SystemMessage(GetLastError())}));
         }
         if (length < program.size()) {
             program.resize(length);

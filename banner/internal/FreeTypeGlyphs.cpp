@@ -6,9 +6,11 @@
 #include "FallbackFonts.h"
 #include "FontDigest.h"
 #include "FontFace.h"
+#include "FontFileBytes.h"
 #include "FreeTypeGlyphs.h"
 #include "GlyphRasteriser.h"
 #include "TextMetrics.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -50,11 +52,8 @@ public:
 
     std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) override;
     Glyph RenderMissing(int pixelsPerEm) override;
-    bool CanRender(char32_t codePoint) override { return FaceFor(codePoint) != nullptr; }
     int Ascender(int pixelsPerEm) const override { return main_.AscenderPixels(pixelsPerEm); }
     int Descender(int pixelsPerEm) const override { return main_.DescenderPixels(pixelsPerEm); }
-    std::size_t RasterisedCount() const override { return rasterised_; }
-    bool IsFallbackStarted() const override { return fallback_.IsStarted(); }
 
 private:
     FontFace* FaceFor(char32_t codePoint);
@@ -68,20 +67,28 @@ private:
     FallbackFonts fallback_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> fallbackFaces_;
     std::unordered_map<char32_t, FontFace*> faceFor_;  // nullptr: no face can draw it
-    std::size_t rasterised_ = 0;
 };
 
-// FreeType's checks come first, as they say what is wrong where they find it.
-FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
-                               std::string_view expectedSha256)
-    : main_(library_, mainFontPath), fallback_(std::move(fallback)) {
-    if (!main_.IsUsableInMonochrome()) {
-        throw FontError("Cannot use font '" + mainFontPath + "': it has no scalable outlines");
+// The main font is read once, whole, and drawn from what was read and checked: a file changed
+// or cut short later, even mid-run, cannot reach the banners. FreeType's checks come before the
+// digest's, as they say what is wrong where they find it.
+FontFace OpenMainFace(const FreeTypeLibrary& library, const std::string& path,
+                      std::string_view expectedSha256) {
+    DigestedFontFile file = expectedSha256.empty() ? DigestedFontFile{ReadFontFile(path), {}}
+                                                   : ReadDigestedFontFile(path);
+    FontFace face(library, std::move(file.bytes), path);
+    if (!face.IsUsableInMonochrome()) {
+        throw FontError(Translate("Cannot use font '%s': it has no scalable outlines", {path}));
     }
     if (!expectedSha256.empty()) {
-        CheckFontDigest(main_.get(), mainFontPath, expectedSha256);
+        CheckFontDigest(file.sha256, path, expectedSha256);
     }
+    return face;
 }
+
+FreeTypeGlyphs::FreeTypeGlyphs(const std::string& mainFontPath, FallbackFonts fallback,
+                               std::string_view expectedSha256)
+    : main_(OpenMainFace(library_, mainFontPath, expectedSha256)), fallback_(std::move(fallback)) {}
 
 std::optional<Glyph> FreeTypeGlyphs::Render(char32_t codePoint, int pixelsPerEm) {
     FontFace* face = FaceFor(codePoint);
@@ -160,7 +167,6 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
     if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
         return FT_Err_Invalid_Glyph_Format;
     }
-    ++rasterised_;
     glyph.advance = std::max<int>(0, static_cast<int>((slot->advance.x + 32) >> 6));
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
@@ -175,22 +181,23 @@ FT_Error FreeTypeGlyphs::Rasterise(FontFace& face, FT_UInt glyphIndex, int pixel
 void FreeTypeGlyphs::RasteriseOrFail(FontFace& face, FT_UInt glyphIndex, int pixelsPerEm,
                                      Glyph& glyph) {
     if (const FT_Error error = Rasterise(face, glyphIndex, pixelsPerEm, glyph)) {
-        throw FontError("Cannot draw glyph " + std::to_string(glyphIndex) + " of font '" +
-                        face.Path() + "' at " + std::to_string(pixelsPerEm) +
-                        " px: " + FreeTypeErrorText(error));
+        throw FontError(Translate("Cannot draw glyph %s of font '%s' at %s px: %s",
+                                  {std::to_string(glyphIndex), face.Path(),
+                                   std::to_string(pixelsPerEm), FreeTypeErrorText(error)}));
     }
 }
 
 }  // namespace
 
 std::unique_ptr<GlyphRasteriser> OpenFreeTypeGlyphs(const std::string& mainFontPath,
-                                                    FallbackFonts fallback) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback));
+                                                    FallbackFonts fallback,
+                                                    std::string_view expectedSha256) {
+    return std::make_unique<FreeTypeGlyphs>(mainFontPath, std::move(fallback), expectedSha256);
 }
 
 std::unique_ptr<GlyphRasteriser> OpenGlyphRasteriser(const std::string& mainFontPath,
                                                      std::string_view expectedSha256) {
-    return std::make_unique<FreeTypeGlyphs>(mainFontPath, FallbackFonts(), expectedSha256);
+    return OpenFreeTypeGlyphs(mainFontPath, FallbackFonts(), expectedSha256);
 }
 
 }  // namespace kkuuk

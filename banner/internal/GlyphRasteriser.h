@@ -21,12 +21,8 @@ public:
     // cannot draw a glyph it has.
     virtual std::optional<Glyph> Render(char32_t codePoint, int pixelsPerEm) = 0;
     virtual Glyph RenderMissing(int pixelsPerEm) = 0;
-    virtual bool CanRender(char32_t codePoint) = 0;
     virtual int Ascender(int pixelsPerEm) const = 0;
     virtual int Descender(int pixelsPerEm) const = 0;
-
-    virtual std::size_t RasterisedCount() const = 0;
-    virtual bool IsFallbackStarted() const = 0;
 };
 
 // Opens the main font at mainFontPath, whose SHA-256 digest must be expectedSha256 unless

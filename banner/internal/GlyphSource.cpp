@@ -9,6 +9,7 @@
 #include "FontError.h"
 #include "FontFiles.h"
 #include "TextUnits.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -30,9 +31,9 @@ GlyphSource::GlyphSource(std::unique_ptr<GlyphRasteriser> rasteriser)
 
 GlyphSource& GlyphSource::Shared() {
     static const std::optional<GlyphStrike> strike =
-        EmbeddedStrike().empty()
-            ? std::nullopt
-            : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(), "built into the program");
+        EmbeddedStrike().empty() ? std::nullopt
+                                 : std::optional<GlyphStrike>(std::in_place, EmbeddedStrike(),
+                                                              Translate("built into the program"));
     // The bundled font must be the one the build knew: its digest is recorded then.
     static GlyphSource source = strike ? GlyphSource(MainFontPath(), *strike, KKUUK_FONT_SHA256)
                                        : GlyphSource(MainFontPath());
@@ -50,9 +51,9 @@ GlyphRasteriser* GlyphSource::Rasteriser() {
 GlyphRasteriser& GlyphSource::RasteriserAt(int pixelsPerEm) {
     GlyphRasteriser* rasteriser = Rasteriser();
     if (!rasteriser) {
-        throw FontError("Cannot draw text at " + std::to_string(pixelsPerEm) +
-                        " px to the em: this program holds its glyphs at " +
-                        std::to_string(strike_ ? strike_->PixelsPerEm() : 0) + " px only");
+        throw FontError(Translate(
+            "Cannot draw text at %s px to the em: this program holds its glyphs at %s px only",
+            {std::to_string(pixelsPerEm), std::to_string(strike_ ? strike_->PixelsPerEm() : 0)}));
     }
     return *rasteriser;
 }
@@ -104,16 +105,6 @@ const Glyph& GlyphSource::MissingBox(int pixelsPerEm) {
 Glyph GlyphSource::MissingGlyph(int pixelsPerEm) {
     return FromStrike(pixelsPerEm) ? strike_->MissingGlyph()
                                    : RasteriserAt(pixelsPerEm).RenderMissing(pixelsPerEm);
-}
-
-bool GlyphSource::CanRender(char32_t codePoint) {
-    if (strike_) {
-        if (const std::optional<Glyph> glyph = strike_->Find(codePoint)) {
-            return !glyph->missing;
-        }
-    }
-    GlyphRasteriser* rasteriser = Rasteriser();
-    return rasteriser && rasteriser->CanRender(codePoint);
 }
 
 int GlyphSource::Ascender(int pixelsPerEm) {

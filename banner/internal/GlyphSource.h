@@ -50,13 +50,8 @@ public:
         return Find(codePoint, pixelsPerEm);
     }
     Glyph MissingGlyph(int pixelsPerEm);
-    bool CanRender(char32_t codePoint);
     int Ascender(int pixelsPerEm);
     int Descender(int pixelsPerEm);
-
-    std::size_t RasterisedCount() const { return rasteriser_ ? rasteriser_->RasterisedCount() : 0; }
-    bool IsFallbackStarted() const { return rasteriser_ && rasteriser_->IsFallbackStarted(); }
-    bool IsFontOpen() const { return rasteriser_ != nullptr; }
 
 private:
     bool FromStrike(int pixelsPerEm) const {

@@ -5,6 +5,7 @@
 #include "FontError.h"
 #include "StrikeFormat.h"
 #include "Utf8.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -31,13 +32,14 @@ GlyphStrike::GlyphStrike(std::span<const std::uint8_t> bytes, std::string name)
     : bytes_(bytes), name_(std::move(name)) {
     using namespace strike;
     if (bytes.size() < kHeaderSize) {
-        Fail("it is cut short");
+        Fail(Translate("it is cut short"));
     }
     if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
-        Fail("it is not a glyph strike");
+        Fail(Translate("it is not a glyph strike"));
     }
     if (const std::uint32_t version = U16(bytes, 4); version != kVersion) {
-        Fail("it is of version " + std::to_string(version) + ", which this program cannot read");
+        Fail(Translate("it is of version %s, which this program cannot read",
+                       {std::to_string(version)}));
     }
     pixelsPerEm_ = static_cast<int>(U16(bytes, 6));
     ascender_ = I16(bytes, 8);
@@ -46,7 +48,7 @@ GlyphStrike::GlyphStrike(std::span<const std::uint8_t> bytes, std::string name)
     glyphCount_ = U32(bytes, 16);
     const std::uint64_t bitBytes = U32(bytes, 20);
     if (glyphCount_ == 0) {
-        Fail("it has no missing-glyph box");
+        Fail(Translate("it has no missing-glyph box"));
     }
     // In 64 bits, so that no count can wrap the sizes around, on 32-bit machines either.
     const std::uint64_t glyphsAt = kHeaderSize + std::uint64_t{rangeCount_} * kRangeSize;
@@ -54,8 +56,8 @@ GlyphStrike::GlyphStrike(std::span<const std::uint8_t> bytes, std::string name)
     const std::uint64_t bitsAt =
         checkpointsAt + std::uint64_t{CheckpointCount(glyphCount_)} * kCheckpointSize;
     if (bytes.size() != bitsAt + bitBytes) {
-        Fail(bytes.size() < bitsAt + bitBytes ? "it is cut short"
-                                              : "it holds more than its tables say");
+        Fail(bytes.size() < bitsAt + bitBytes ? Translate("it is cut short")
+                                              : Translate("it holds more than its tables say"));
     }
     glyphsAt_ = static_cast<std::size_t>(glyphsAt);
     checkpointsAt_ = static_cast<std::size_t>(checkpointsAt);
@@ -98,7 +100,7 @@ std::optional<Glyph> GlyphStrike::Find(char32_t codePoint) const {
     // Ranges are checked as they are used, so that opening a strike reads none of them. Ranges
     // out of order can only give the wrong glyph, never a read outside the strike.
     if (std::uint64_t{range.glyph} + offset >= glyphCount_) {
-        Fail("its range at " + CodePointName(range.first) + " lies past its glyphs");
+        Fail(Translate("its range at %s lies past its glyphs", {CodePointName(range.first)}));
     }
     return GlyphAt(range.glyph + offset, false);
 }
@@ -125,7 +127,7 @@ Glyph GlyphStrike::GlyphAt(std::uint32_t index, bool missing) const {
     const std::uint64_t size = static_cast<std::uint64_t>(glyph.width) * glyph.rows;
     const std::uint64_t first = InkOffset(index);
     if (first > bitCount_ || size > bitCount_ - first) {
-        Fail("the ink of its glyph " + std::to_string(index) + " lies past its end");
+        Fail(Translate("the ink of its glyph %s lies past its end", {std::to_string(index)}));
     }
     const std::uint8_t* bits = bytes_.data() + bitsAt_;
     glyph.ink.resize(size);
@@ -138,7 +140,7 @@ Glyph GlyphStrike::GlyphAt(std::uint32_t index, bool missing) const {
 }
 
 void GlyphStrike::Fail(const std::string& reason) const {
-    throw FontError("Cannot use glyph strike '" + name_ + "': " + reason);
+    throw FontError(Translate("Cannot use glyph strike '%s': %s", {name_, reason}));
 }
 
 }  // namespace kkuuk

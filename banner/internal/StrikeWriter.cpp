@@ -4,6 +4,7 @@
 
 #include "FontError.h"
 #include "StrikeFormat.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 namespace {
@@ -22,10 +23,12 @@ private:
     std::vector<std::uint8_t>& bytes_;
 };
 
-std::uint32_t Checked(long long value, long long low, long long high, const std::string& what) {
+// what is a Translatable name, as "an advance".
+std::uint32_t Checked(long long value, long long low, long long high, const char* what) {
     if (value < low || value > high) {
-        throw FontError("Cannot write a glyph strike: " + what + " is " + std::to_string(value) +
-                        ", outside " + std::to_string(low) + " … " + std::to_string(high));
+        throw FontError(Translate(
+            "Cannot write a glyph strike: %s is %s, outside %s … %s",
+            {Translate(what), std::to_string(value), std::to_string(low), std::to_string(high)}));
     }
     return static_cast<std::uint32_t>(value);
 }
@@ -60,11 +63,11 @@ std::vector<Range> Ranges(const StrikeContents& contents, std::vector<const Glyp
 }
 
 void PutGlyphMetrics(ByteWriter& out, const Glyph& glyph) {
-    out.Put(Checked(glyph.advance, 0, 255, "an advance"), 1);
-    out.Put(Checked(glyph.left, -128, 127, "a left bearing"), 1);
-    out.Put(Checked(glyph.top, -128, 127, "a top bearing"), 1);
-    out.Put(Checked(glyph.width, 0, 255, "a glyph width"), 1);
-    out.Put(Checked(glyph.rows, 0, 255, "a glyph height"), 1);
+    out.Put(Checked(glyph.advance, 0, 255, Translatable("an advance")), 1);
+    out.Put(Checked(glyph.left, -128, 127, Translatable("a left bearing")), 1);
+    out.Put(Checked(glyph.top, -128, 127, Translatable("a top bearing")), 1);
+    out.Put(Checked(glyph.width, 0, 255, Translatable("a glyph width")), 1);
+    out.Put(Checked(glyph.rows, 0, 255, Translatable("a glyph height")), 1);
 }
 
 }  // namespace
@@ -78,8 +81,8 @@ std::vector<std::uint8_t> EncodeStrike(const StrikeContents& contents) {
     std::uint64_t bitCount = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (i % strike::kCheckpointInterval == 0) {
-            checkpoints.push_back(
-                Checked(static_cast<long long>(bitCount), 0, UINT32_MAX, "the ink's bit offset"));
+            checkpoints.push_back(Checked(static_cast<long long>(bitCount), 0, UINT32_MAX,
+                                          Translatable("the ink's bit offset")));
         }
         for (const std::uint8_t ink : glyphs[i]->ink) {
             if (bitCount % 8 == 0) {
@@ -101,9 +104,9 @@ std::vector<std::uint8_t> EncodeStrike(const StrikeContents& contents) {
         out.Put(static_cast<std::uint8_t>(letter), 1);
     }
     out.Put(strike::kVersion, 2);
-    out.Put(Checked(contents.pixelsPerEm, 1, 65535, "the pixel size"), 2);
-    out.Put(Checked(contents.ascender, -32768, 32767, "the ascender"), 2);
-    out.Put(Checked(contents.descender, -32768, 32767, "the descender"), 2);
+    out.Put(Checked(contents.pixelsPerEm, 1, 65535, Translatable("the pixel size")), 2);
+    out.Put(Checked(contents.ascender, -32768, 32767, Translatable("the ascender")), 2);
+    out.Put(Checked(contents.descender, -32768, 32767, Translatable("the descender")), 2);
     out.Put(static_cast<std::uint32_t>(ranges.size()), 4);
     out.Put(static_cast<std::uint32_t>(glyphs.size()), 4);
     out.Put(static_cast<std::uint32_t>(bits.size()), 4);

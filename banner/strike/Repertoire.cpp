@@ -6,9 +6,12 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "CodePage949.h"
 #include "banner/internal/FontFace.h"
 #include "banner/internal/TextUnits.h"
+#include "messages/Translation.h"
 
 namespace kkuuk {
 
@@ -52,18 +55,13 @@ std::optional<char32_t> Decode(iconv_t cd, const std::string& bytes) {
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
-struct ByteRange {
-    int first;
-    int last;
-};
-#include "CodePage949Ranges.inc"
-
 }  // namespace
 
 std::set<char32_t> CodePage949Repertoire() {
     iconv_t opened = iconv_open("UTF-32LE", "CP949");
     if (IsIconvFailure(opened)) {
-        throw std::runtime_error("The C library cannot convert from code page 949 (CP949)");
+        throw std::runtime_error(
+            Translate("The C library cannot convert from code page 949 (CP949)"));
     }
     const std::unique_ptr<void, IconvClose> cd(opened);
     std::set<char32_t> characters;
@@ -74,19 +72,8 @@ std::set<char32_t> CodePage949Repertoire() {
             }
         }
     };
-    for (const ByteRange& singles : kSingleBytes) {
-        for (int single = singles.first; single <= singles.last; ++single) {
-            add(std::string(1, static_cast<char>(single)));
-        }
-    }
-    for (const ByteRange& leads : kLeadBytes) {
-        for (int lead = leads.first; lead <= leads.last; ++lead) {
-            for (const ByteRange& trails : kTrailBytes) {
-                for (int trail = trails.first; trail <= trails.last; ++trail) {
-                    add({static_cast<char>(lead), static_cast<char>(trail)});
-                }
-            }
-        }
+    for (const std::string& bytes : CodePage949Sequences()) {
+        add(bytes);
     }
     return characters;
 }

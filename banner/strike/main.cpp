@@ -22,6 +22,7 @@
 #include "banner/internal/StrikeWriter.h"
 #include "banner/internal/TextMetrics.h"
 #include "banner/internal/TextUnits.h"
+#include "messages/Translation.h"
 #include "system/CommandLine.h"
 
 namespace kkuuk {
@@ -95,7 +96,8 @@ std::string Help() {
 }
 
 [[noreturn]] void Usage(const std::string& problem) {
-    std::cerr << "kkuuk-strike: " << problem << "\nTry 'kkuuk-strike --help'.\n";
+    std::cerr << "kkuuk-strike: " << problem << "\n"
+              << Translate("Try 'kkuuk-strike --help'.") << "\n";
     std::exit(2);
 }
 
@@ -106,7 +108,7 @@ Options Parse(int argc, char** argv) {
         const std::vector<std::string> words =
             CommandLine<Options, StrikeOption>(kOptions, options).Parse(arguments);
         if (!words.empty()) {
-            Usage("unknown argument '" + words.front() + "'");
+            Usage(Translate("unknown argument '%s'", {words.front()}));
         }
     } catch (const UsageError& error) {
         Usage(error.what());
@@ -116,7 +118,7 @@ Options Parse(int argc, char** argv) {
         std::exit(0);
     }
     if (options.output.empty()) {
-        Usage("no --output file given");
+        Usage(Translate("no --output file given"));
     }
     return options;
 }
@@ -130,14 +132,14 @@ void WriteFile(const std::string& path, std::string_view content) {
         file.close();
         if (!file) {
             std::filesystem::remove(temporary);
-            throw std::runtime_error("Cannot write '" + path + "'");
+            throw std::runtime_error(Translate("Cannot write '%s'", {path}));
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary);
-        throw std::runtime_error("Cannot write '" + path + "': " + error.message());
+        throw std::runtime_error(Translate("Cannot write '%s': %s", {path, error.message()}));
     }
 }
 
@@ -215,6 +217,7 @@ int Run(const Options& options) {
 }  // namespace kkuuk
 
 int main(int argc, char** argv) {
+    kkuuk::UseUserLanguage();
     const kkuuk::Options options = kkuuk::Parse(argc, argv);
     try {
         return kkuuk::Run(options);

@@ -83,6 +83,26 @@ test("--help names the options this kkuuk-banner has", () => {
     assert.doesNotMatch(help, /72 to 480 \(default/);
 });
 
+test("the messages follow the locale, Korean under a Korean one and as before under C", () => {
+    const korean = { LC_ALL: "ko_KR.UTF-8", LANG: "ko_KR.UTF-8" };
+    const cases = [
+        [["--dpi", "500", "즐"], "",
+            "kkuuk-banner: 잘못된 값 '500': --dpi 옵션에는 72부터 480까지의 정수가 필요합니다\n"
+            + "kkuuk-banner: 'kkuuk-banner --help'로 도움말을 볼 수 있습니다\n",
+            "kkuuk-banner: option --dpi takes a whole number from 72 to 480, not '500'\n"
+            + "kkuuk-banner: try 'kkuuk-banner --help'\n"],
+        [[], Buffer.from([0x61, 0xc0, 0x0a]),
+            "kkuuk-banner: 1번째 줄: 바이트 오프셋 1에 올바르지 않은 UTF-8이 있습니다\n",
+            "kkuuk-banner: line 1: invalid UTF-8 at byte offset 1\n"],
+    ];
+    for (const [args, input, inKorean, inC] of cases) {
+        assert.equal(runBin(args, { input, env: korean }).stderr, inKorean, args.join(" "));
+        assert.equal(runBin(args, { input, env: { LANG: "ko_KR.UTF-8", LC_ALL: "C" } }).stderr, inC);
+        assert.equal(runBin(args, { input, env: { LANGUAGE: "ko", LC_MESSAGES: "ko_KR.UTF-8", LC_ALL: "" } })
+            .stderr, inKorean);
+    }
+});
+
 test("another resolution is refused as the font cannot be used", () => {
     const { status, stdout, stderr } = runBin(["--dpi", "120", "즐"]);
     assert.deepEqual({ status, stdout: stdout.toString(), stderr }, {

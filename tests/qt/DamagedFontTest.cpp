@@ -3,7 +3,9 @@
 // so the test copies itself into a layout of its own with a damaged font and runs there, on a
 // screen of 120 dpi, with a character beyond the built-in strike, whose glyph comes from the
 // font file: once with the font cut short, once with its glyph widths zeroed, which only the
-// font's digest shows.
+// font's digest shows, and once with a named pipe in its place, which the window refuses
+// without waiting on it, at its start as at the click; and once more cut short under a Korean
+// locale, where the error and the box's button are Korean.
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,9 +16,11 @@
 #include <QtTest>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "app/Application.h"
+#include "messages/Translation.h"
 #include "ui/ComposingLineEdit.h"
 #include "ui/Unit1.h"
 
@@ -25,6 +29,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kInLayout = "KKUUK_DAMAGED_FONT_LAYOUT";
+constexpr const char* kKorean = "KKUUK_DAMAGED_FONT_IN_KOREAN";
 constexpr qint64 kCut = 5'000'000;  // the font opens, and then every glyph would be blank
 
 QByteArray CutFont(const QByteArray& font) {
@@ -71,11 +76,13 @@ private slots:
 
         QString title;
         QString text;
+        QString button;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 title = box->windowTitle();
                 text = box->text();
+                button = box->button(QMessageBox::Ok)->text();
                 box->done(QMessageBox::Ok);
             }
         });
@@ -85,7 +92,14 @@ private slots:
 
         QCOMPARE(title, QCoreApplication::applicationName());
         const QString font = QFileInfo(FontInLayout()).canonicalFilePath();
-        QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+        if (qEnvironmentVariableIsEmpty(kKorean)) {
+            QVERIFY2(text.startsWith("Cannot load font '" + font + "': "), qPrintable(text));
+            QCOMPARE(button, QStringLiteral("OK"));
+        } else {
+            QVERIFY2(text.startsWith("'" + font + "' 글꼴을 불러올 수 없습니다: "),
+                     qPrintable(text));
+            QCOMPARE(button, QStringLiteral("확인"));
+        }
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("earlier"));
     }
 };
@@ -93,8 +107,8 @@ private slots:
 namespace {
 
 // Copies this program into bin/ of a new layout, with the font damaged by damage in share/, and
-// runs the copy there.
-int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
+// runs the copy there; a null damage places a named pipe where the font goes.
+int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&), bool korean = false) {
     QTemporaryDir layout;
     const QString program = layout.filePath("bin/kkuuk_damaged_font_tests");
     const QString fonts = layout.filePath("share/kkuuk/fonts");
@@ -102,12 +116,17 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
     QFile damaged(fonts + "/Galmuri11.ttf");
     if (!layout.isValid() || !QDir().mkpath(layout.filePath("bin")) || !QDir().mkpath(fonts) ||
         !QFile::copy(QStringLiteral("/proc/self/exe"), program) ||
-        !font.open(QIODevice::ReadOnly) || !damaged.open(QIODevice::WriteOnly) ||
-        damaged.write(damage(font.readAll())) < 0 || !damaged.flush()) {
+        (damage ? !font.open(QIODevice::ReadOnly) || !damaged.open(QIODevice::WriteOnly) ||
+                      damaged.write(damage(font.readAll())) < 0 || !damaged.flush()
+                : mkfifo(QFile::encodeName(damaged.fileName()).constData(), 0600) != 0)) {
         qCritical("cannot lay out the damaged font in %s", qPrintable(layout.path()));
         return 1;
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    if (korean && !QFile::link(QStringLiteral(KKUUK_LOCALE_DIR), layout.filePath("share/locale"))) {
+        qCritical("cannot link the catalogues into %s", qPrintable(layout.path()));
+        return 1;
+    }
     // The offscreen platform's one screen, at 120 dpi.
     QFile screens(layout.filePath("screens.json"));
     if (!screens.open(QIODevice::WriteOnly) ||
@@ -118,6 +137,11 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
         return 1;
     }
     qputenv(kInLayout, "1");
+    if (korean) {
+        qputenv(kKorean, "1");
+        qputenv("LC_ALL", "ko_KR.UTF-8");
+        qputenv("LOCPATH", KKUUK_TEST_LOCALES);
+    }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // so that the window sees the screen's 120 dpi
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     const QByteArray path = program.toLocal8Bit();
@@ -136,9 +160,15 @@ int RunInLayout(char** argv, QByteArray (*damage)(const QByteArray&)) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty(kInLayout)) {
-        const int cut = RunInLayout(argv, CutFont);
-        return cut != 0 ? cut : RunInLayout(argv, WithoutGlyphWidths);
+        using Damage = QByteArray (*)(const QByteArray&);
+        for (const Damage damage : {Damage{CutFont}, Damage{WithoutGlyphWidths}, Damage{}}) {
+            if (const int status = RunInLayout(argv, damage); status != 0) {
+                return status;
+            }
+        }
+        return RunInLayout(argv, CutFont, true);
     }
+    kkuuk::UseUserLanguage();
     kkuuk::Application application(argc, argv);
     DamagedFontTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -80,6 +81,73 @@ void Unit1Test::longPasteConvertsWholeAndTheWindowAnswersAfterwards() {
     form_->Edit1->setText(QStringLiteral("즐"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+}
+
+namespace {
+
+// Counts the paints of the banner box while it has some rows of a banner but not all.
+class PaintsBetweenRows : public QObject {
+public:
+    explicit PaintsBetweenRows(QPlainTextEdit& memo) : memo_(memo) {
+        memo.viewport()->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const int rows = memo_.document()->blockCount();
+        count += event->type() == QEvent::Paint && rows > 0 && rows < 13;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit& memo_;
+};
+
+// 50,000 syllables: 600,001 signs a row, past what the box lays out in one go.
+const QString kWideText(50'000, u'가');
+
+}  // namespace
+
+void Unit1Test::wideBannerComesRowByRowWhileTheWindowPaintsAndCloses() {
+    const PaintsBetweenRows paints(*form_->Memo1);
+    form_->Edit1->setText(kWideText);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(!form_->Button1->isEnabled());
+    QVERIFY(form_->Memo1->isReadOnly());
+    QVERIFY(form_->findChild<QProgressBar*>()->isVisible());
+    QVERIFY(MemoLines(*form_).size() < 13);
+    // The banner is of the text at the press, and a press meanwhile starts none.
+    form_->Edit1->setText(QStringLiteral("즐"));
+    form_->Button1->click();
+    form_->Button1Click();
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Button1->isEnabled(), 120'000);
+    QCOMPARE(MemoLines(*form_), BannerOf(kWideText.toStdString()));
+    QVERIFY(paints.count > 0);
+    QVERIFY(!form_->Memo1->isReadOnly());
+    QVERIFY(!form_->findChild<QProgressBar*>()->isVisible());
+    form_->Button1->click();
+    QCOMPARE(MemoLines(*form_), BannerOf("즐"));
+
+    form_->Edit1->setText(kWideText);
+    form_->Button1->click();
+    QVERIFY(!form_->Button1->isEnabled());
+    QVERIFY(form_->close());
+    QVERIFY(!form_->isVisible());
+}
+
+void Unit1Test::tooWideBannerIsRefusedWithTheLimitAndKeepsTheBox() {
+    form_->Memo1->setPlainText(QStringLiteral("earlier"));
+    form_->Edit1->setText(QString(100'000, u'가'));
+    BoxWatcher watcher;
+    watcher.CloseNextBox();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.text,
+             QStringLiteral("The banner of this text would be 1200001 signs wide, and "
+                            "the window shows banners of up to 1000000 signs; "
+                            "kkuuk-banner makes wider ones."));
+    QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("earlier"));
+    QVERIFY(form_->Button1->isEnabled());
 }
 
 void Unit1Test::failureShowsOneBoxAndTheWindowGoesOn() {

@@ -47,6 +47,8 @@ private slots:
     void loneSurrogateBecomesReplacementCharacter();
     void memoKeepsTheLinesAppendedBeforeAFailure();
     void longPasteConvertsWholeAndTheWindowAnswersAfterwards();
+    void wideBannerComesRowByRowWhileTheWindowPaintsAndCloses();
+    void tooWideBannerIsRefusedWithTheLimitAndKeepsTheBox();
     void failureShowsOneBoxAndTheWindowGoesOn();
     void eachLabelClickStartsOneBrowserOnTheAddress();
     void browserThatCannotStartShowsTheReasonAndChangesNothing();

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "banner/internal/GlyphSource.h"
+#include "banner/internal/TextMetrics.h"
 #include "banner/internal/TextUnits.h"
 #include "banner/internal/Utf8.h"
 
@@ -23,7 +24,7 @@ std::vector<char32_t> CharactersWithoutGlyph(std::string_view text) {
     std::unordered_set<char32_t> seen;
     GlyphSource& glyphs = GlyphSource::Shared();
     for (const char32_t c : DrawnCharacters(text)) {
-        if (seen.insert(c).second && !glyphs.CanRender(c)) {
+        if (seen.insert(c).second && glyphs.GlyphFor(c, kFontPixelsAtDefaultDpi).missing) {
             missing.push_back(c);
         }
     }

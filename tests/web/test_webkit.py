@@ -112,6 +112,9 @@ class WebKitTest(unittest.TestCase):
 
     def test_dead_engine_shows_the_error_box_and_the_next_press_converts(self):
         jeul, gaga = native.banners(["즐", "가가"])
+        # The engine loaded, so that the first press below is running, not waiting for it.
+        self.set_text("즐")
+        self.assertEqual(self.webkit.convert(), (1, jeul))
         self.driver.execute_script(
             """window.kkuukWorkers = [];
             const started = Worker;
@@ -121,12 +124,25 @@ class WebKitTest(unittest.TestCase):
                     kkuukWorkers.push(this);
                 }
             };""")
-        # The page's engine started before the spy: a press that supersedes a long one starts
-        # the next.
+        # The page's engine started before the spy: a press that supersedes a running one
+        # starts the next. Only microtasks come between the two presses, so the engine's answer
+        # to the first, a message, cannot come before the second however quick the machine.
         self.set_text("a" * 20_000)
-        self.element("Button1").click()
-        self.set_text("즐")
-        self.assertEqual(self.webkit.convert(), (1, jeul))
+        self.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            const button = document.getElementById("Button1");
+            button.click();
+            (async () => {
+                for (let i = 0; i < 100; ++i) {
+                    await null;
+                }
+                document.getElementById("Edit1").value = "즐";
+                button.click();
+                done();
+            })();""")
+        wait_until(self.driver, "return kkuukWorkers.length === 1 && "
+                   "!document.getElementById('Memo1').hasAttribute('aria-busy')")
+        self.assertEqual(browser.memo_lines(self.element("Memo1").get_attribute("value")), jeul)
         self.set_text("가가")
         self.driver.execute_script("document.getElementById('Button1').click();"
                                    "kkuukWorkers.at(-1).terminate();")

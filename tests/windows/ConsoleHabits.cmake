@@ -19,8 +19,18 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=ko_KR.UTF-8 ${EMULATOR} "${PROGRAM}"
     INPUT_FILE "${FIXTURES}/neither-utf8-nor-cp949.txt"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT (status EQUAL 1 AND err STREQUAL "kkuuk-banner: line 1: invalid UTF-8 at byte offset 0\n"))
-    fail("a line valid in neither is refused")
+# A Korean display language (Wine's, from the locale) gives the messages in Korean; the others
+# below run in English.
+if(NOT (status EQUAL 1 AND err STREQUAL
+        "kkuuk-banner: 1번째 줄: 바이트 오프셋 0에 올바르지 않은 UTF-8이 있습니다\n"))
+    fail("a line valid in neither is refused, in Korean")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=ko_KR.UTF-8 ${EMULATOR} "${PROGRAM}" --dpi
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+set(expected "kkuuk-banner: --dpi 옵션에는 값이 필요합니다
+kkuuk-banner: 'kkuuk-banner --help'로 도움말을 볼 수 있습니다\n")
+if(NOT (status EQUAL 2 AND err STREQUAL expected))
+    fail("a usage error, in Korean")
 endif()
 
 # UTF-16 after its byte-order mark, either byte order, CR LF or LF; an unpaired surrogate is

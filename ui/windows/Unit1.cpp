@@ -9,6 +9,7 @@
 #include "Unit1Ids.h"
 #include "WindowText.h"
 #include "banner/Banner.h"
+#include "messages/Translation.h"
 #include "platform/Automation.h"
 #include "system/WindowsText.h"
 
@@ -61,8 +62,8 @@ TForm1::TForm1(HandlerGuard guard) : guard_(guard) {
     CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (!handle_) {
-        throw std::runtime_error("Cannot create the window: " +
-                                 kkuuk::SystemMessage(GetLastError()));
+        throw std::runtime_error(kkuuk::Translate("Cannot create the window: %s",
+                                                  {kkuuk::SystemMessage(GetLastError())}));
     }
 }
 
