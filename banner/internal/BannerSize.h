@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "messages/Translation.h"
+
 namespace kkuuk {
 
 // A banner larger than the sizes of this platform hold (32 bits in WebAssembly), refused with
@@ -12,8 +14,9 @@ namespace kkuuk {
 class BannerTooLong : public std::length_error {
 public:
     explicit BannerTooLong(unsigned long long bytes)
-        : std::length_error("the banner is too long: it would have " + std::to_string(bytes) +
-                            " bytes, more than this program can hold"),
+        : std::length_error(Translate(
+              "The banner is too long: it would have %s bytes, more than this program can hold",
+              {std::to_string(bytes)})),
           bytes_(bytes) {}
 
     // The bytes it would have had; the largest unsigned long long where even that wraps.
