@@ -4,6 +4,7 @@
 // engine's own.
 #include "internal/BannerDrawing.h"
 #include "internal/BannerImage.h"
+#include "internal/BannerSize.h"
 #include "internal/BuildBanner.h"
 #include "internal/CollectedView.h"
 #include "internal/FontError.h"

@@ -2,6 +2,7 @@
 // handed back whole, in one buffer, and kkuuk-banner itself on the host's descriptors.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -17,17 +18,21 @@
 #include "cli/BannerPrinter.h"
 #include "cli/Companion.h"
 #include "cli/CompanionOptions.h"
+#include "cli/LineSplitter.h"
 
 namespace {
 
 // What a call's bytes are: its work, or a failure's message; JavaScript reads the number.
-enum class Outcome : int { kDone = 0, kFailed = 1, kOutOfMemory = 2 };
+enum class Outcome : int { kDone = 0, kFailed = 1, kOutOfMemory = 2, kTooLong = 3 };
 
-// What a call hands back: bytes, and what they are.
+// What a call hands back: bytes, and what they are; for a banner too long, the UTF-16 units it
+// would have had, in two halves.
 struct Result {
     const char* data = nullptr;
     std::size_t size = 0;
     Outcome outcome = Outcome::kDone;
+    std::uint32_t unitsHigh = 0;
+    std::uint32_t unitsLow = 0;
 };
 
 // The last call's bytes, kept for the next one to write over.
@@ -46,6 +51,13 @@ const Result* Hand(std::string_view bytes, Outcome outcome = Outcome::kDone) {
 }
 
 const Result* Failure(const std::exception& error) {
+    if (const auto* tooLong = dynamic_cast<const kkuuk::BannerTooLong*>(&error)) {
+        static Result result;
+        const unsigned long long units = tooLong->Bytes() / 2;
+        result = {nullptr, 0, Outcome::kTooLong, static_cast<std::uint32_t>(units >> 32),
+                  static_cast<std::uint32_t>(units)};
+        return &result;
+    }
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         return Hand("out of memory", Outcome::kOutOfMemory);
     }
@@ -63,7 +75,10 @@ struct PreparedOptions {
 class StringSink final : public kkuuk::ByteSink {
 public:
     explicit StringSink(std::string& bytes) : bytes_(bytes) {}
-    void Write(std::string_view bytes) override { bytes_ += bytes; }
+    void Write(std::string_view bytes) override {
+        kkuuk::CheckedSize(1, bytes_.size(), bytes.size());
+        bytes_ += bytes;
+    }
     void Flush() override {}
 
 private:
@@ -74,7 +89,8 @@ private:
 // filter it (WriteWholeBanner); false, with out untouched, for any other banner.
 bool WritePlainBanner(const kkuuk::CompanionOptions& options, const kkuuk::SignWriter& signs,
                       std::string_view text, std::string& out) {
-    return options.width == 0 && !options.terminalWidth && options.filters.empty() &&
+    return text.find('\n') == std::string_view::npos && options.width == 0 &&
+           !options.terminalWidth && options.filters.empty() &&
            kkuuk::WriteWholeBanner(text, options.dpi, signs, kkuuk::LineEnd(options), out);
 }
 
@@ -128,11 +144,35 @@ EMSCRIPTEN_KEEPALIVE const Result* kkuuk_banner(PreparedOptions* options, const 
         StringSink outSink(out);
         StringSink errSink(messages);
         kkuuk::BannerPrinter printer(options->companion, *options->signs, outSink, errSink);
-        printer.Print(std::string_view(text, size), "text");
+        const std::string_view whole(text, size);
+        // Each line makes a banner of its own, as each line of kkuuk-banner's input does.
+        if (whole.find('\n') != std::string_view::npos) {
+            kkuuk::LineSplitter lines;
+            lines.Split(whole, printer);
+            lines.Finish(printer);
+        } else {
+            printer.Print(whole, "text");
+        }
         if (printer.Failed()) {
             return Hand(messages, Outcome::kFailed);
         }
         return Hand(out);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+}
+
+// The characters of text (UTF-8) drawn as the missing-glyph box, each once, in the order they
+// come, as one UTF-16LE string.
+EMSCRIPTEN_KEEPALIVE const Result* kkuuk_missing(const char* text, std::size_t size) {
+    try {
+        kkuuk::BannerDrawing drawing(kkuuk::kDefaultDpi);
+        drawing.Append(std::string_view(text, size));
+        std::string utf8;
+        for (const char32_t c : drawing.CharactersWithoutGlyph()) {
+            kkuuk::AppendUtf8(utf8, c);
+        }
+        return Hand(kkuuk::Utf16LeFromUtf8(utf8));
     } catch (const std::exception& error) {
         return Failure(error);
     }

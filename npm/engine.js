@@ -1,5 +1,6 @@
 // The engine compiled to WebAssembly as banner() and runCommand() use it: texts and arguments
 // written into its memory, its option sets kept, and what it hands back read out as strings.
+import { bannerTooLong, error, rangeError } from "./errors.js";
 import { optionArguments } from "./option-arguments.js";
 
 const encoder = new TextEncoder();
@@ -15,16 +16,19 @@ const kKeptOptionSets = 64;
 // What the engine's bytes are, as its Outcome says.
 const kFailed = 1;
 const kOutOfMemory = 2;
+const kTooLong = 3;
+// The longest string V8 makes, which Node and Chromium share; Firefox's is longer.
+const kLongestString = 2 ** 29 - 24;
 // Texts of up to this many units are encoded here: for a chat line, encodeInto takes longer.
 const kHandEncoded = 64;
 
 // The engine's memory cannot hold what was asked: a RangeError, as for a string too long.
 function outOfMemory() {
-    return new RangeError("out of memory");
+    return rangeError("KKUUK_OUT_OF_MEMORY", "out of memory");
 }
 
 function tooLong(units) {
-    return new RangeError(`the banner has ${units} characters, more than a JavaScript string holds`);
+    return bannerTooLong(units, `a JavaScript string holds (${kLongestString})`);
 }
 
 // Writes well-formed text into heap at at as UTF-8; returns the bytes written.
@@ -79,6 +83,7 @@ export class Engine {
         this.#bannerCall = module._kkuuk_banner;
     }
 
+    // The banner of text for options checked by checkOptions, or undefined for the defaults.
     banner(text, options) {
         const handle = options === undefined ? this.#defaults : this.#optionSet(options);
         const room = text.length * 3;
@@ -94,6 +99,17 @@ export class Engine {
             written = encoder.encodeInto(text, this.#inputView).written;
         }
         return this.#take(this.#bannerCall(handle, this.#input, written));
+    }
+
+    // The characters of text drawn as the missing-glyph box, each once, in the order they come.
+    missing(text) {
+        return this.#withStrings([text], ([pointer]) =>
+            Array.from(this.#take(this.#module._kkuuk_missing(pointer, encoder.encode(text).length))));
+    }
+
+    // The bytes of memory the engine holds now.
+    memorySize() {
+        return this.#module.HEAPU8.length;
     }
 
     #view() {
@@ -144,6 +160,9 @@ export class Engine {
 
     #optionSet(options) {
         const list = optionArguments(options);
+        if (list.length === 0) {
+            return this.#defaults;
+        }
         const key = JSON.stringify(list);
         const kept = this.#optionSets.get(key);
         if (kept !== undefined) {
@@ -155,11 +174,11 @@ export class Engine {
             for (const [name, shown, value] of list) {
                 this.#withStrings([name, shown, value ?? ""], ([namePointer, shownPointer, valuePointer]) =>
                     this.#take(module._kkuuk_options_set(handle, namePointer, shownPointer,
-                        value === null ? 0 : valuePointer, encoder.encode(value ?? "").length)));
+                        value === null ? 0 : valuePointer, encoder.encode(value ?? "").length), shown));
             }
-        } catch (error) {
+        } catch (failure) {
             module._kkuuk_options_free(handle);
-            throw error;
+            throw failure;
         }
         if (this.#optionSets.size >= kKeptOptionSets) {
             const [oldestKey, oldest] = this.#optionSets.entries().next().value;
@@ -191,8 +210,9 @@ export class Engine {
     }
 
     // What a call handed back: a banner in UTF-16LE as a string, or its failure's message in
-    // UTF-8 thrown as an Error (a RangeError where memory ran out).
-    #take(result) {
+    // UTF-8 thrown as an Error; a RangeError where memory ran out, where the banner is too long
+    // (its size in UTF-16 units in place of the bytes), or for the option named option.
+    #take(result, option) {
         this.#view();
         const words = this.#words;
         const at = result >> 2;
@@ -201,9 +221,14 @@ export class Engine {
         if (words[at + 2] === kOutOfMemory) {
             throw outOfMemory();
         }
+        if (words[at + 2] === kTooLong) {
+            throw bannerTooLong(words[at + 3] * 2 ** 32 + words[at + 4], "this engine can hold");
+        }
         if (words[at + 2] === kFailed) {
-            const message = decoder.decode(this.#bytes.subarray(start, end));
-            throw new Error(message.replace(/^kkuuk-banner: /, "").trimEnd());
+            const message = decoder.decode(this.#bytes.subarray(start, end)).replace(/^kkuuk-banner: /, "")
+                .trimEnd();
+            throw option ? rangeError("KKUUK_INVALID_OPTION_VALUE", `${option}: ${message}`)
+                : error("KKUUK_ENGINE_FAILED", message);
         }
         let made;
         try {

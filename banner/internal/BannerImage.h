@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "BannerSize.h"
 #include "InkRaster.h"
 #include "SignWriter.h"
 
@@ -49,7 +50,8 @@ public:
     // For a writer that WritesInPlace: the bytes of a row, and the row written into that many
     // at target.
     std::size_t RowSize(const SignWriter& writer) const {
-        return static_cast<std::size_t>(std::max(signs_, 0LL)) * writer.Sign(true).size();
+        return CheckedSize(static_cast<unsigned long long>(std::max(signs_, 0LL)),
+                           writer.Sign(true).size());
     }
     void WriteRow(char* target, int row, const SignWriter& writer) const;
     // Every row so, row k at target + (k - 1) * pitch.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "BannerImage.h"
+#include "BannerSize.h"
 #include "SignWriter.h"
 
 namespace kkuuk {
@@ -30,10 +31,11 @@ inline char* WriteLineEnd(char* target, std::string_view lineEnd) {
     }
 }
 
-// The bytes of image's 13 rows, each ended by lineEnd.
+// The bytes of image's 13 rows, each ended by lineEnd; BannerTooLong where they cannot be held.
 inline std::size_t BannerBytes(const BannerImage& image, const SignWriter& writer,
                                std::string_view lineEnd) {
-    return static_cast<std::size_t>(kBannerRows) * (image.RowSize(writer) + lineEnd.size());
+    return CheckedSize(kBannerRows, image.RowSize(writer),
+                       static_cast<unsigned long long>(kBannerRows) * lineEnd.size());
 }
 
 // Writes image's 13 rows, each ended by lineEnd, into BannerBytes of room at target, for signs

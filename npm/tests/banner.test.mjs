@@ -9,7 +9,7 @@ import { pathToFileURL } from "node:url";
 
 import { fixture, kkuuk, nativeBanners, packageDir, runNative } from "./programs.mjs";
 
-const { banner } = kkuuk;
+const { banner, bannerDetails, measure } = kkuuk;
 
 const kTexts = {
     initialText: "즐",
@@ -125,56 +125,71 @@ test("banner takes the companion's options with the same bytes", async () => {
     }
 });
 
-// Bad options, each beside the arguments kkuuk-banner refuses with the same words.
+// What banner() refuses: [arguments, class, code, message].
 const kRefusals = [
-    [{ dpi: 500 }, ["--dpi", "500"]],
-    [{ dpi: 96.5 }, ["--dpi", "96.5"]],
-    [{ width: -1 }, ["--width", "-1"]],
-    [{ width: "abc" }, ["--width", "abc"]],
-    [{ ink: "" }, ["--ink", ""]],
-    [{ paper: "" }, ["--paper", ""]],
-    [{ filters: "crop:sparkle" }, ["-F", "crop:sparkle"]],
-    [{ filters: ["crop", ""] }, ["-F", "crop", "-F", ""]],
-    [{ frobnicate: true }, ["--frobnicate"]],
-    [{ filters: Array(101).fill("crop") }, Array(101).fill(["-F", "crop"]).flat()],
+    [[42], TypeError, "KKUUK_INVALID_TEXT", "text must be a string, not number"],
+    [["ab\ud800c"], TypeError, "KKUUK_INVALID_TEXT", "text is not valid UTF-16: a lone surrogate at offset 2"],
+    [["\udc00"], TypeError, "KKUUK_INVALID_TEXT", "text is not valid UTF-16: a lone surrogate at offset 0"],
+    [["즐", "crop"], TypeError, "KKUUK_INVALID_OPTIONS", "options must be a plain object, not string"],
+    [["즐", null], TypeError, "KKUUK_INVALID_OPTIONS", "options must be a plain object, not null"],
+    [["즐", new Map()], TypeError, "KKUUK_INVALID_OPTIONS", "options must be a plain object, not a Map"],
+    [["즐", []], TypeError, "KKUUK_INVALID_OPTIONS", "options must be a plain object, not an array"],
+    [["즐", { frobnicate: true }], TypeError, "KKUUK_UNKNOWN_OPTION",
+        "unknown option \"frobnicate\": the options are ink, paper, signs, dpi, crlf, width, align, "
+        + "filters, maxLength, maxCharacters"],
+    [["즐", { ink: 5 }], TypeError, "KKUUK_INVALID_OPTION_TYPE", "ink must be a string, not number"],
+    [["즐", { paper: null }], TypeError, "KKUUK_INVALID_OPTION_TYPE", "paper must be a string, not null"],
+    [["즐", { ink: "" }], RangeError, "KKUUK_INVALID_OPTION_VALUE", "ink must not be empty"],
+    [["즐", { ink: "\ud800" }], RangeError, "KKUUK_INVALID_OPTION_VALUE", "ink holds a lone surrogate at offset 0"],
+    [["즐", { paper: "가".repeat(22) }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        "paper must be at most 64 bytes of UTF-8, not 66"],
+    ...["\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"].map((lineBreak) => [["즐", { ink: `a${lineBreak}b` }],
+        RangeError, "KKUUK_INVALID_OPTION_VALUE", `ink must not hold a line break (U+${
+            lineBreak.codePointAt(0).toString(16).toUpperCase().padStart(4, "0")})`]),
+    [["즐", { signs: "circles" }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        'signs must be "squares", "emoji", "shortcodes", not "circles"'],
+    [["즐", { width: "40" }], TypeError, "KKUUK_INVALID_OPTION_TYPE", "width must be a number, not string"],
+    ...[-1, 2147483648, 2.5, NaN].map((width) => [["즐", { width }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        `width must be a whole number from 0 to 2147483647, not ${width}`]),
+    [["즐", { dpi: 72 }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        "dpi must be 96, not 72: this engine holds its glyphs at 96 dpi only"],
+    [["즐", { dpi: 96.5 }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        "dpi must be a whole number from 1 to 9007199254740991, not 96.5"],
+    [["즐", { dpi: "96" }], TypeError, "KKUUK_INVALID_OPTION_TYPE", "dpi must be a number, not string"],
+    [["즐", { crlf: "yes" }], TypeError, "KKUUK_INVALID_OPTION_TYPE", "crlf must be true or false, not string"],
+    [["즐", { align: "middle" }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        'align must be "left", "center", "right", not "middle"'],
+    [["즐", { align: Symbol("x") }], TypeError, "KKUUK_INVALID_OPTION_TYPE", "align must be a string, not symbol"],
+    ...[5, true, {}].map((filters) => [["즐", { filters }], TypeError, "KKUUK_INVALID_OPTION_TYPE",
+        `filters must be a string or an array of strings, not ${typeof filters}`]),
+    [["즐", { filters: ["crop", 5] }], TypeError, "KKUUK_INVALID_OPTION_TYPE",
+        "filters must be a string or an array of strings, not number"],
+    ...[["crop:sparkle", "sparkle"], [["crop", ""], ""], ["list", "list"], [["crpo"], "crpo"]].map(([filters, name]) =>
+        [["즐", { filters }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+            `filters holds "${name}", which is not a filter: the filters are crop, flip, flop, 180, left, right, border`]),
+    [["즐", { filters: Array(101).fill("crop") }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        "filters: at most 100 filters can be applied, not 101"],
+    [["즐", { maxLength: -1 }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        "maxLength must be a whole number from 0 to 9007199254740991, not -1"],
+    [["즐", { maxCharacters: 0 }], RangeError, "KKUUK_INVALID_OPTION_VALUE",
+        "maxCharacters must be a whole number from 1 to 9007199254740991, not 0"],
+    [["즐즐", { maxLength: 1 }], RangeError, "KKUUK_TEXT_TOO_LONG",
+        "text is too long: it has 2 UTF-16 units, more than maxLength (1)"],
+    [["가".repeat(1_000_001)], RangeError, "KKUUK_TEXT_TOO_LONG",
+        "text is too long: it has 1000001 UTF-16 units, more than maxLength (1000000)"],
+    [["즐", { maxCharacters: 181 }], RangeError, "KKUUK_BANNER_TOO_LONG",
+        "the banner is too long: it has 182 characters, more than maxCharacters (181)"],
 ];
 
-test("bad options are refused with kkuuk-banner's message", async () => {
-    for (const [options, args] of kRefusals) {
-        const native = runNative([...args, "즐"]);
-        assert.equal(native.status, 2);
-        const message = native.stderr.split("\n")[0].replace(/^kkuuk-banner: /, "")
-            .replace(/--(\w+)/, "$1");
-        await assert.rejects(banner("즐", options), { name: "Error", message }, args.join(" "));
-    }
-});
-
-test("what kkuuk-banner has no words for", async () => {
-    const cases = [
-        [["즐", { align: "middle" }], Error, "option align takes 'left', 'center' or 'right', not 'middle'"],
-        [["즐", { filters: "list" }], Error, "unknown filter 'list'"],
-        [["즐", { ink: 5 }], TypeError, "option ink takes a string, not number"],
-        [["즐", { crlf: "yes" }], TypeError, "option crlf takes true or false, not string"],
-        [["즐", "crop"], TypeError, "options must be an object"],
-        [[42], TypeError, "text must be a string, not number"],
-        [["ab\ud800c"], Error, "text: invalid UTF-16 at offset 2 (a lone surrogate)"],
-        [["\udc00"], Error, "text: invalid UTF-16 at offset 0 (a lone surrogate)"],
-        [["즐", { ink: "\ud800" }], Error, "option ink takes a non-empty UTF-8 string"],
-        [["즐", { ink: "a\nb" }], RangeError,
-            "option ink takes a string without a line break, not one holding U+000A"],
-        [["즐", { paper: "\u2029" }], RangeError,
-            "option paper takes a string without a line break, not one holding U+2029"],
-        [["즐", { dpi: 120 }], Error,
-            "Cannot draw text at 15 px to the em: this program holds its glyphs at 12 px only"],
-    ];
-    for (const [args, name, message] of cases) {
+test("a wrong type is a TypeError, a value out of range a RangeError, each with its code", async () => {
+    for (const [args, name, code, message] of kRefusals) {
         await assert.rejects(banner(...args), (error) => {
             assert.ok(error instanceof name, `${error.name} for ${message}`);
-            assert.equal(error.message, message);
+            assert.deepEqual({ code: error.code, message: error.message }, { code, message });
             return true;
         });
     }
-    assert.equal(await banner("즐", { dpi: 96 }), await banner("즐"), "96 dpi is drawn");
+    assert.equal(await banner("즐", { dpi: 96, maxCharacters: 182, maxLength: 2 }), await banner("즐"));
 });
 
 test("a refused option leaves the engine as it was", async () => {
@@ -211,18 +226,133 @@ describe("bannerSync", () => {
         for (const [text, options] of cases) {
             assert.equal(kkuuk.bannerSync(text, options), await banner(text, options), text);
         }
-        for (const args of [[42], ["ab\ud800c"], ["즐", { width: -1 }], ["즐", { sparkle: 1 }]]) {
+        for (const [args] of kRefusals) {
             const rejected = await banner(...args).catch((error) => error);
             assert.throws(() => kkuuk.bannerSync(...args),
-                { name: rejected.name, message: rejected.message }, String(args[0]));
+                { name: rejected.name, code: rejected.code, message: rejected.message }, String(args[0]));
         }
     });
 
     test("is refused until the engine is loaded", async () => {
         const fresh = await import(`${pathToFileURL(join(packageDir, "kkuuk.js")).href}?fresh`);
-        assert.throws(() => fresh.bannerSync("즐"),
-            { message: "the engine is not loaded: await ready() before bannerSync()" });
+        assert.throws(() => fresh.bannerSync("즐"), { code: "KKUUK_ENGINE_NOT_LOADED",
+            message: "the engine is not loaded: await ready() before bannerSync()" });
         await fresh.ready();
         assert.equal(fresh.bannerSync("즐"), fixture("jeul.banner"));
+    });
+});
+
+describe("for a chat", () => {
+    test("each line of a text makes its banners, as each line of kkuuk-banner's input does", async () => {
+        for (const [text, options, args] of [
+            ["즐\n즐", {}, []],
+            ["즐\r\n\n꾸욱\n", {}, []],
+            ["즐 즐\n가", { width: 20, crlf: true }, ["-w", "20", "--crlf"]],
+            ["\n", {}, []],
+        ]) {
+            const native = runNative(args, { input: text });
+            assert.equal(await banner(text, options), native.stdout.toString(), JSON.stringify(text));
+        }
+    });
+
+    test("named signs are pairs a chat shows evenly, and ink or paper given wins", async () => {
+        const plain = await banner("즐");
+        const cases = [
+            [{ signs: "squares" }, "■", "□"],
+            [{ signs: "emoji" }, "⬛", "⬜"],
+            [{ signs: "shortcodes" }, ":black_large_square:", ":white_large_square:"],
+            [{ signs: "emoji", paper: "." }, "⬛", "."],
+        ];
+        for (const [options, ink, paper] of cases) {
+            assert.equal(await banner("즐", options), plain.replaceAll("■", ink).replaceAll("□", paper),
+                JSON.stringify(options));
+        }
+    });
+
+    test("measure gives the rows, columns and characters of the banner it would make", async () => {
+        const cases = [
+            ["즐", {}],
+            ["안녕하세요 여러분 반가워요", { width: 40 }],
+            ["즐\n즐", { signs: "shortcodes", crlf: true }],
+            ["꾸욱", { ink: "🟥", paper: "□", filters: "crop:border" }],
+            ["", {}],
+        ];
+        for (const [text, options] of cases) {
+            const made = await banner(text, options);
+            const lines = made === "" ? [] : made.split(/\r?\n/).slice(0, -1);
+            assert.deepEqual(await measure(text, options), {
+                rows: lines.length,
+                columns: Math.max(0, ...lines.map((line) =>
+                    [...line.replaceAll(options.ink ?? "■", "#").replaceAll(options.paper ?? "□", ".")
+                        .replaceAll(":black_large_square:", "#").replaceAll(":white_large_square:", ".")].length)),
+                characters: [...made].length,
+                length: made.length,
+            }, JSON.stringify([text, options]));
+        }
+        const discord = await measure("안녕하세요 여러분 반가워요", { width: 40 });
+        await assert.rejects(banner("안녕하세요 여러분 반가워요", { width: 40, maxCharacters: discord.characters - 1 }),
+            { code: "KKUUK_BANNER_TOO_LONG", size: discord.characters });
+    });
+
+    test("bannerDetails names each character drawn as the missing-glyph box once", async () => {
+        const text = "🧿가𠀀ก🧿\n가ก";
+        const details = await bannerDetails(text, { signs: "emoji" });
+        assert.deepEqual(details.missing, ["🧿", "𠀀", "ก"]);
+        assert.equal(details.banner, await banner(text, { signs: "emoji" }));
+        assert.deepEqual({ ...details, banner: undefined, missing: undefined },
+            { ...(await measure(text, { signs: "emoji" })), banner: undefined, missing: undefined });
+        assert.deepEqual((await bannerDetails("꾸욱 Kkuuk")).missing, []);
+        const native = runNative(["🧿가𠀀ก🧿"]);
+        assert.equal(native.stderr.match(/no font has/g)?.length, 3, native.stderr);
+    });
+});
+
+// A banner past what 32-bit sizes hold was sized from a wrapped count and written past its
+// buffer; now each such length is the same RangeError, and the engine goes on.
+test("a banner too long for the engine is a RangeError with its size, whatever the length", async () => {
+    for (const letters of [21e6, 26e6, 31e6]) {
+        const text = "a".repeat(letters);
+        await assert.rejects(banner(text, { maxLength: Infinity }), (error) => {
+            assert.ok(error instanceof RangeError, `${error.name}: ${error.message}`);
+            assert.equal(error.code, "KKUUK_BANNER_TOO_LONG");
+            assert.match(error.message, /^the banner is too long: it has \d+ characters/);
+            assert.ok(error.size > 2 ** 29, `${letters}: ${error.size}`);
+            return true;
+        }, String(letters));
+    }
+    assert.equal(await banner("즐"), fixture("jeul.banner"));
+});
+
+describe("ready", () => {
+    const fresh = (name) => import(`${pathToFileURL(join(packageDir, "kkuuk.js")).href}?${name}`);
+    const engineUrl = pathToFileURL(join(packageDir, "kkuuk-engine.wasm"));
+
+    test("takes the engine's URL, its text or a Response", async () => {
+        const engineBytes = readFileSync(engineUrl);
+        for (const [name, source] of [
+            ["url", engineUrl],
+            ["text", engineUrl.href],
+            ["response", new Response(engineBytes, { headers: { "content-type": "application/wasm" } })],
+            ["module", await WebAssembly.compile(engineBytes)],
+        ]) {
+            const kkuukFresh = await fresh(name);
+            await kkuukFresh.ready(source);
+            assert.equal(kkuukFresh.bannerSync("즐"), fixture("jeul.banner"), name);
+        }
+    });
+
+    test("names the file it could not load and what to do, and tries again later", async () => {
+        const kkuukFresh = await fresh("missing");
+        const missing = new URL("nowhere/kkuuk-engine.wasm", engineUrl);
+        await assert.rejects(kkuukFresh.ready(missing), (error) => {
+            assert.equal(error.code, "KKUUK_ENGINE_UNAVAILABLE");
+            assert.match(error.message, new RegExp(`^cannot load the engine kkuuk-engine.wasm from ${missing.href}: `
+                + "ENOENT.*Serve kkuuk-engine.wasm from the kkuuk package beside the script, or pass its URL"));
+            return true;
+        });
+        await assert.rejects(kkuukFresh.ready(new Response("", { status: 404, statusText: "Not Found" })),
+            { code: "KKUUK_ENGINE_UNAVAILABLE", message: /^cannot load the engine kkuuk-engine.wasm: 404 Not Found\./ });
+        await assert.rejects(kkuukFresh.ready(5), { name: "TypeError", code: "KKUUK_INVALID_SOURCE" });
+        assert.equal(await kkuukFresh.banner("즐"), fixture("jeul.banner"));
     });
 });

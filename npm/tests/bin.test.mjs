@@ -111,3 +111,24 @@ test("another resolution is refused as the font cannot be used", () => {
         stderr: "kkuuk-banner: Cannot draw text at 15 px to the em: this program holds its glyphs at 12 px only\n",
     });
 });
+
+// Run under bash, which closes a descriptor or cuts a pipe as asked: [rule, redirection].
+const kClosedStreams = [
+    ["closed standard output", '"$@" 즐 >&-'],
+    ["closed standard input", 'echo 즐 | "$@" <&-'],
+    ["closed standard error", '"$@" 즐 2>&- | wc -c'],
+    ["standard streams on /dev/null", '"$@" 즐 </dev/null >/dev/null'],
+    ["a reader gone from standard output", `"$@" "${"가".repeat(3000)}" | head -c 10 >/dev/null; exit \${PIPESTATUS[0]}`],
+];
+
+test("closed standard streams and a cut pipe end the command as they end the native one", () => {
+    for (const [rule, script] of kClosedStreams) {
+        const [native, bin] = [[nativeProgram], [process.execPath, join(packageDir, "kkuuk-banner.js")]]
+            .map((command) => {
+                const { status, signal, stdout, stderr } = spawnSync("bash", ["-c", script, "bash", ...command],
+                    { encoding: "utf8" });
+                return { status, signal, stdout, stderr };
+            });
+        assert.deepEqual(bin, native, rule);
+    }
+});
