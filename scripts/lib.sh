@@ -22,3 +22,15 @@ json_value() {
 }
 
 kkuuk_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Runs a command with HOME and the XDG folders in FOLDER, emptied first ("with_home_in FOLDER
+# COMMAND..."): the browsers, KWin and Wine that the tests start keep their settings and caches
+# there, never in the user's home.
+with_home_in() {
+    local home=$1
+    shift
+    rm -rf "$home"
+    mkdir -p "$home"
+    HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
+        XDG_CACHE_HOME=$home/.cache "$@"
+}

@@ -123,8 +123,10 @@ TEST(CompanionOptionTable, NpmReadmeNamesEveryOptionOfTheCommand) {
     }
 }
 
-TEST(CompanionOptionTable, FiltersAreNamedInTheManPageAndTheTypes) {
+// The npm package checks the names of filters itself, so that its error names the option.
+TEST(CompanionOptionTable, FiltersAreNamedInTheManPageAndTheNpmPackage) {
     const std::string manPage = SourceFile("cli/kkuuk-banner.1");
+    const std::string checks = SourceFile("npm/option-arguments.js");
     std::set<std::string> types =
         Matches(Between(SourceFile("npm/kkuuk.d.ts"), "export type FilterName", ";"),
                 std::regex("\"([^\"]*)\""));
@@ -133,6 +135,8 @@ TEST(CompanionOptionTable, FiltersAreNamedInTheManPageAndTheTypes) {
             << "cli/kkuuk-banner.1 does not name the filter " << filter.name;
         EXPECT_EQ(types.erase(std::string(filter.name)), 1U)
             << "npm/kkuuk.d.ts: FilterName lacks " << filter.name;
+        EXPECT_NE(checks.find('"' + std::string(filter.name) + '"'), std::string::npos)
+            << "npm/option-arguments.js does not take the filter " << filter.name;
     }
     for (const std::string& name : types) {
         ADD_FAILURE() << "npm/kkuuk.d.ts: FilterName has " << name << ", which is no filter";
