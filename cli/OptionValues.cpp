@@ -16,11 +16,13 @@ int WholeNumber(std::string_view shown, std::string_view value, int low, int hig
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < low ||
         number > high) {
+        // A number past what an int holds is told the largest one taken.
+        const bool unbounded = high == INT_MAX && error != std::errc::result_out_of_range;
         throw UsageError(
-            high == INT_MAX ? Translate("option %s takes a whole number of %s or more, not '%s'",
-                                        {shown, std::to_string(low), value})
-                            : Translate("option %s takes a whole number from %s to %s, not '%s'",
-                                        {shown, std::to_string(low), std::to_string(high), value}));
+            unbounded ? Translate("option %s takes a whole number of %s or more, not '%s'",
+                                  {shown, std::to_string(low), value})
+                      : Translate("option %s takes a whole number from %s to %s, not '%s'",
+                                  {shown, std::to_string(low), std::to_string(high), value}));
     }
     return number;
 }

@@ -41,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       2,
                       "",
                       "kkuuk-banner: option -w takes a whole number of 0 or more, not 'abc'"},
+        CompanionCase{"WidthPastAnIntSaysTheLargest",
+                      {"-w", "2147483648", "즐"},
+                      "",
+                      2,
+                      "",
+                      "kkuuk-banner: option -w takes a whole number from 0 to 2147483647, not "
+                      "'2147483648'"},
         CompanionCase{"NegativeWidthIsAUsageError",
                       {"--width=-1", "즐"},
                       "",
