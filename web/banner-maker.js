@@ -12,7 +12,6 @@ export class WorkerLost extends Error {}
 // banner the page shows takes on a slow phone.
 const kAnswerMs = { base: 20_000, perUnit: 0.05 };
 
-// A failed conversion: message as the engine gave it, with what the box is to show after it.
 // Why the engine did not load, in the page's language: the browser's and the npm module's own
 // words are English, and their kinds of error tell the causes apart.
 export function engineLoadFailure(error) {
@@ -25,6 +24,7 @@ export function engineLoadFailure(error) {
     return "엔진을 시작하지 못했습니다. 페이지를 새로 고쳐 주세요.";
 }
 
+// A failed conversion: message as the engine gave it, with what the box is to show after it.
 export class ConversionError extends Error {
     constructor(message, result) {
         super(message);
@@ -55,9 +55,9 @@ export class BannerMaker {
         return this.#start();
     }
 
-    // The banner of text as { cleared, banner }, made with the npm module's options; rejects with Superseded when a newer make()
-    // came first, with ConversionError when the engine failed, with WorkerLost when the worker
-    // died or did not answer in time.
+    // The banner of text as { cleared, banner }, made with the npm module's options; rejects
+    // with Superseded when a newer make() came first, with ConversionError when the engine
+    // failed, with WorkerLost when the worker died or did not answer in time.
     async make(text, options = {}) {
         const id = ++this.#latest;
         if (this.#running) {
