@@ -269,19 +269,20 @@ class AppTest(unittest.TestCase):
                 }
             };
         """)
+        # A clock on which the page's long wait for an answer is short, only for the press whose
+        # worker stays silent: the conversions that are to succeed keep the whole wait.
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.kkuukShortWaits = false;
+            const wait = setTimeout;
+            window.setTimeout = (work, ms, ...args) =>
+                wait(work, kkuukShortWaits && ms >= 10000 ? 50 : ms, ...args);
+        """)
         ends = {
             "ended": "kkuukWorkers.at(-1).terminate();",
-            "silent": "kkuukWorkers.at(-1).postMessage = () => {};",
+            "silent": "kkuukWorkers.at(-1).postMessage = () => {}; kkuukShortWaits = true;",
         }
         for name, end in ends.items():
             with self.subTest(name):
-                if name == "silent":
-                    # A clock on which the page's long wait for an answer is short.
-                    self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
-                        const wait = setTimeout;
-                        window.setTimeout = (work, ms, ...args) =>
-                            wait(work, ms >= 10000 ? 50 : ms, ...args);
-                    """)
                 self.driver.get(self.site.url)
                 self.assertEqual(self.chromium.convert(), (1, jeul))
                 self.set_text("가가")
@@ -289,6 +290,7 @@ class AppTest(unittest.TestCase):
                     ("document.getElementById('Button1').click();" + end) if name == "ended"
                     else (end + "document.getElementById('Button1').click();"))
                 wait_until(self.driver, "return document.getElementById('ErrorBox').open")
+                self.driver.execute_script("kkuukShortWaits = false;")
                 self.assertIn("응답하지 않아", self.element("ErrorMessage").text)
                 wait_until(self.driver,
                            "return !document.getElementById('Memo1').hasAttribute('aria-busy')")
