@@ -8,8 +8,8 @@ export class Superseded extends Error {}
 // The worker stopped answering during a conversion.
 export class WorkerLost extends Error {}
 
-// How long a conversion may take before its worker is given up: far longer than the longest
-// banner the page shows takes on a slow phone.
+// How long a conversion may take before its worker is given up, in ms and what each UTF-16 unit
+// of the text adds: far longer than the longest banner the page shows takes on a slow phone.
 const kAnswerMs = { base: 20_000, perUnit: 0.05 };
 
 // Why the engine did not load, in the page's language: the browser's and the npm module's own
@@ -39,13 +39,9 @@ export class BannerMaker {
     #ready = null;
     #latest = 0;
     #running = null;
-    #answerMs;
 
-    // answerMs, { base, perUnit }: the time a conversion may take, in ms, and what each UTF-16
-    // unit of the text adds.
-    constructor(wasmUrl, answerMs = kAnswerMs) {
+    constructor(wasmUrl) {
         this.#wasmUrl = wasmUrl;
-        this.#answerMs = answerMs;
         this.#start();
     }
 
@@ -69,7 +65,7 @@ export class BannerMaker {
             throw new Superseded();
         }
         return new Promise((resolve, reject) => {
-            const bound = this.#answerMs.base + this.#answerMs.perUnit * text.length;
+            const bound = kAnswerMs.base + kAnswerMs.perUnit * text.length;
             const timer = setTimeout(() => this.#lose(id), bound);
             this.#running = { id, resolve, reject, timer };
             this.#worker.postMessage({ id, text, options });
