@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include <unistd.h>
@@ -34,6 +35,28 @@ public:
 private:
     const char* name_;
     std::optional<std::string> old_;
+};
+
+// A record file of this process's own, as test runs of several builds share the temporary
+// folder.
+class RecordFile {
+public:
+    RecordFile() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "kkuuk-browser-XXXXXX").string();
+        folder_ = mkdtemp(name.data()) ? std::filesystem::path(name) : std::filesystem::path();
+    }
+    ~RecordFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    std::filesystem::path Path() const { return folder_ / "record"; }
+
+private:
+    std::filesystem::path folder_;
 };
 
 std::string Recorded(const std::filesystem::path& record, std::size_t lines) {
@@ -79,8 +102,8 @@ TEST(CommandArguments, SplitsWithoutAShellAndPlacesTheAddress) {
 }
 
 TEST(OpenInBrowser, StartsThePercentSCommandWithTheAddress) {
-    const auto record = std::filesystem::temp_directory_path() / "kkuuk-automation-record";
-    std::filesystem::remove(record);
+    const RecordFile recordFile;
+    const auto record = recordFile.Path();
     const ScopedEnvironment recordTo("KKUUK_BROWSER_RECORD", record.string());
     const ScopedEnvironment browser("BROWSER",
                                     std::string(KKUUK_FIXTURE_DIR) + "/record-browser --open=%s");
@@ -109,8 +132,8 @@ std::vector<std::string> ChildProcesses() {
 }
 
 TEST(OpenInBrowser, LeavesNoChildBehind) {
-    const auto record = std::filesystem::temp_directory_path() / "kkuuk-automation-children";
-    std::filesystem::remove(record);
+    const RecordFile recordFile;
+    const auto record = recordFile.Path();
     const ScopedEnvironment recordTo("KKUUK_BROWSER_RECORD", record.string());
     const ScopedEnvironment browser("BROWSER", std::string(KKUUK_FIXTURE_DIR) + "/record-browser");
     OpenInBrowser("https://kkuuk.test/");

@@ -32,7 +32,6 @@ std::string ReadBack(int fd) {
     return content;
 }
 
-// Only async-signal-safe calls between fork and exec.
 // The test's environment with the changes.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& environment) {
     std::vector<std::string> variables;
@@ -68,6 +67,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
     return pointers;
 }
 
+// Only async-signal-safe calls between fork and exec.
 [[noreturn]] void StartChild(const ProcessRun& run, int out, int err, char* const* argv,
                              char* const* envp) {
     const int sources[] = {run.in, out};
