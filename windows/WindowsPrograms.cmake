@@ -1,7 +1,7 @@
 # Every Windows program of kkuuk, tests included, carries the manifest: it asks for UTF-8 as the
 # process's code page (FreeType opens fonts by an ANSI name, so a folder named in Hangul needs
 # it), for the common controls of version 6 and for per-monitor resolution awareness (v2), so
-# the window is laid out and draws its banners at each screen's own resolution.
+# the window is laid out at each screen's own resolution (its banners are drawn at 96 dpi).
 # The manifest names the project's version.
 set(KKUUK_MANIFEST "${PROJECT_BINARY_DIR}/windows/kkuuk.manifest")
 configure_file("${PROJECT_SOURCE_DIR}/windows/kkuuk.manifest.in" "${KKUUK_MANIFEST}" @ONLY)
