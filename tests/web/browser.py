@@ -296,3 +296,26 @@ class ServedSite:
     def __exit__(self, *exception):
         if self.server.socket.fileno() != -1:
             self.stop()
+
+
+# What a page's touch layout reports of itself (tests/web/touch-layout.js), and the least size of
+# a control a finger can hit.
+TOUCH_LAYOUT = (pathlib.Path(__file__).parent / "touch-layout.js").read_text(encoding="utf-8")
+TOUCH_TARGET = 44
+
+
+def check_touch_layout(test, layout, width):
+    """The rules of the touch layout in every engine: everything within the page's width, each
+    control but the banner box big enough for a finger, a readable text box, 13 lines of banner
+    that scroll sideways and never wrap."""
+    test.assertLessEqual(layout["pageWidth"], width)
+    for control in layout["controls"] + layout["errorBox"]:
+        test.assertGreaterEqual(control["left"], 0, control)
+        test.assertLessEqual(control["right"], width, control)
+        if control["name"] != "Memo1":
+            test.assertGreaterEqual(control["height"], TOUCH_TARGET, control)
+            test.assertGreaterEqual(control["width"], TOUCH_TARGET, control)
+    test.assertGreaterEqual(layout["editFont"], 16)
+    test.assertGreaterEqual(layout["memoLines"], 13)
+    test.assertTrue(layout["memoScrollsSideways"])
+    test.assertFalse(layout["wrapped"])

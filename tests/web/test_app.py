@@ -26,10 +26,6 @@ BEYOND_A_STRING = "a" * 6_000_000
 # Its banner, 3.6 GB in UTF-16, is more than the engine's memory holds.
 BEYOND_MEMORY = "a" * 20_000_000
 
-LAYOUT = (pathlib.Path(__file__).parent / "touch-layout.js").read_text(encoding="utf-8")
-
-# The controls a finger must hit, and the least size of each, in CSS px.
-TOUCH_TARGET = 44
 
 
 def wait_until(driver, script, *arguments, timeout=30):
@@ -69,21 +65,11 @@ class AppTest(unittest.TestCase):
                 self.show_phone(phone)
                 self.set_text("꾸욱 " * 8)
                 self.assertEqual(self.chromium.convert(), (1, long_banner))
-                layout = self.driver.execute_script(LAYOUT)
-                self.assertLessEqual(layout["pageWidth"], width)
-                for control in layout["controls"] + layout["errorBox"]:
-                    self.assertGreaterEqual(control["left"], 0, control)
-                    self.assertLessEqual(control["right"], width, control)
-                    if control["name"] != "Memo1":
-                        self.assertGreaterEqual(control["height"], TOUCH_TARGET, control)
-                        self.assertGreaterEqual(control["width"], TOUCH_TARGET, control)
+                layout = self.driver.execute_script(browser.TOUCH_LAYOUT)
+                browser.check_touch_layout(self, layout, width)
                 order = [control["top"] for control in layout["controls"]]
                 self.assertEqual(order, sorted(order))
-                self.assertGreaterEqual(layout["editFont"], 16)
                 self.assertGreaterEqual(layout["signFont"], 8)
-                self.assertGreaterEqual(layout["memoLines"], 13)
-                self.assertTrue(layout["memoScrollsSideways"])
-                self.assertFalse(layout["wrapped"])
 
     def test_dark_scheme_keeps_the_light_window(self):
         """Declared only light: ink stays black on white paper in a dark scheme, and a browser
@@ -145,18 +131,22 @@ class AppTest(unittest.TestCase):
         self.chromium.convert()
         self.assertTrue(self.description("Memo1").startswith(f"「{'가' * 40}…」의 현수막입니다."))
 
+    def copy_and_read_clipboard(self):
+        """Presses 복사 and gives what the clipboard then holds."""
+        self.element("CopyButton").click()
+        wait_until(self.driver, "return document.getElementById('Status').textContent"
+                                ".includes('복사')")
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+
     def test_copy_puts_the_banner_on_the_clipboard(self):
         self.chromium.cdp("Browser.grantPermissions", origin=self.site.url.rstrip("/"),
                           permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         self.driver.get(self.site.url)
         self.assertFalse(self.element("CopyButton").is_enabled())
         _, lines = self.chromium.convert()
-        self.element("CopyButton").click()
-        wait_until(self.driver, "return document.getElementById('Status').textContent"
-                                ".includes('복사')")
-        copied = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+        copied = self.copy_and_read_clipboard()
         self.assertEqual(copied, "".join(line + "\n" for line in lines))
         self.assertEqual(len(lines), 13)
         self.assertIn("복사", self.element("Status").text)
@@ -179,12 +169,7 @@ class AppTest(unittest.TestCase):
                                 ".includes('만들었습니다')")
         stacked = self.element("Memo1").get_attribute("value")
         self.assertEqual(stacked, native.printed(text, ["-w", "14"]))
-        self.element("CopyButton").click()
-        wait_until(self.driver, "return document.getElementById('Status').textContent"
-                                ".includes('복사')")
-        copied = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+        copied = self.copy_and_read_clipboard()
         self.assertEqual(copied, stacked)
         self.element("ShareButton").click()
         self.assertEqual(wait_until(self.driver, "return window.kkuukShared"), {"text": stacked})

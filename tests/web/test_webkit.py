@@ -20,7 +20,6 @@ import test_repertoire
 
 TEXTS = json.loads((pathlib.Path(__file__).parent / "texts.json").read_text(encoding="utf-8"))
 PHONES = json.loads((pathlib.Path(__file__).parent / "phones.json").read_text(encoding="utf-8"))
-LAYOUT = (pathlib.Path(__file__).parent / "touch-layout.js").read_text(encoding="utf-8")
 
 
 def wait_until(driver, script, *arguments, timeout=30):
@@ -96,18 +95,8 @@ class WebKitTest(unittest.TestCase):
                 wait_until(self.driver, "return document.readyState === 'complete'")
                 self.set_text("꾸욱 " * 8)
                 self.assertEqual(len(self.webkit.convert()[1]), 13)
-                layout = self.driver.execute_script(LAYOUT)
-                self.assertLessEqual(layout["pageWidth"], width)
-                for control in layout["controls"] + layout["errorBox"]:
-                    self.assertGreaterEqual(control["left"], 0, control)
-                    self.assertLessEqual(control["right"], width, control)
-                    if control["name"] != "Memo1":
-                        self.assertGreaterEqual(min(control["width"], control["height"]), 44,
-                                                control)
-                self.assertGreaterEqual(layout["editFont"], 16)
-                self.assertGreaterEqual(layout["memoLines"], 13)
-                self.assertTrue(layout["memoScrollsSideways"])
-                self.assertFalse(layout["wrapped"])
+                browser.check_touch_layout(self, self.driver.execute_script(browser.TOUCH_LAYOUT),
+                                           width)
                 self.driver.switch_to.default_content()
 
     def test_dead_engine_shows_the_error_box_and_the_next_press_converts(self):
