@@ -319,3 +319,16 @@ def check_touch_layout(test, layout, width):
     test.assertGreaterEqual(layout["memoLines"], 13)
     test.assertTrue(layout["memoScrollsSideways"])
     test.assertFalse(layout["wrapped"])
+
+
+# Keeps every worker the page starts from now on in window.kkuukWorkers, so that a test can end
+# or silence one.
+WORKER_SPY = """
+    window.kkuukWorkers = [];
+    window.Worker = class extends Worker {
+        constructor(...args) {
+            super(...args);
+            kkuukWorkers.push(this);
+        }
+    };
+"""

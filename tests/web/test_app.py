@@ -245,15 +245,7 @@ class AppTest(unittest.TestCase):
         never answers: the page says so, keeps the banner, and the next press converts."""
         (jeul, gaga) = native.banners(["즐", "가가"])
         # Every worker the page starts.
-        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
-            window.kkuukWorkers = [];
-            window.Worker = class extends Worker {
-                constructor(...args) {
-                    super(...args);
-                    kkuukWorkers.push(this);
-                }
-            };
-        """)
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source=browser.WORKER_SPY)
         # A clock on which the page's long wait for an answer is short, only for the press whose
         # worker stays silent: the conversions that are to succeed keep the whole wait.
         self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
@@ -288,15 +280,7 @@ class AppTest(unittest.TestCase):
     def test_worker_dead_while_the_engine_loads_is_reported(self):
         self.site.__exit__(None, None, None)
         self.site = browser.ServedSite(hold=".wasm").__enter__()
-        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
-            window.kkuukWorkers = [];
-            window.Worker = class extends Worker {
-                constructor(...args) {
-                    super(...args);
-                    kkuukWorkers.push(this);
-                }
-            };
-        """)
+        self.chromium.cdp("Page.addScriptToEvaluateOnNewDocument", source=browser.WORKER_SPY)
         self.driver.get(self.site.url)
         self.element("Button1").click()
         self.assertEqual(self.element("Button1").get_attribute("data-state"), "loading")

@@ -104,15 +104,7 @@ class WebKitTest(unittest.TestCase):
         # The engine loaded, so that the first press below is running, not waiting for it.
         self.set_text("즐")
         self.assertEqual(self.webkit.convert(), (1, jeul))
-        self.driver.execute_script(
-            """window.kkuukWorkers = [];
-            const started = Worker;
-            window.Worker = class extends started {
-                constructor(...args) {
-                    super(...args);
-                    kkuukWorkers.push(this);
-                }
-            };""")
+        self.driver.execute_script(browser.WORKER_SPY)
         # The page's engine started before the spy: a press that supersedes a running one
         # starts the next. Only microtasks come between the two presses, so the engine's answer
         # to the first, a message, cannot come before the second however quick the machine.
